@@ -1,0 +1,52 @@
+// An in-memory terminal for tests: keys are scripted in, the 80 x 25 grid of cells with
+// their attributes is read out. Runs no idle hook wait; a script that runs out ends the
+// process with return code 97 and a message on stderr, so a test can never hang.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal.h"
+
+namespace platform {
+
+class MemoryTerminal : public Terminal {
+ public:
+  MemoryTerminal();
+
+  // Script: text becomes kChar keys; the Key overload adds any key.
+  void Type(std::string_view text);
+  void Press(Key key);
+  void Press(KeyCode code) { Press(Key{code, 0}); }
+  size_t keys_left() const { return keys_.size(); }
+  int bells() const { return bells_; }
+  int idle_calls() const { return idle_calls_; }
+  // The whole screen as 25 lines of 80 characters (UTF-8), joined by '\n'.
+  std::string Dump() const;
+
+  void Clear() override;
+  void ColourClear(int fg, int bg) override;
+  void Display(int line, int col, std::string_view text, bool emphasised = false) override;
+  void Bell() override { ++bells_; }
+  void SetCursor(int line, int col) override;
+  Cell CellAt(int line, int col) const override;
+  std::string TextAt(int line, int col, int length) const override;
+  ScreenImage SaveScreen() const override;
+  void RestoreScreen(const ScreenImage& image) override;
+  Key ReadKey() override;
+  bool KeyWaiting() override { return !keys_.empty(); }
+  void SetIdleHook(std::function<void()> hook) override { idle_hook_ = std::move(hook); }
+  void Suspend() override {}
+  void Resume() override {}
+  void Shutdown() override {}
+
+ private:
+  ScreenImage screen_;
+  std::deque<Key> keys_;
+  std::function<void()> idle_hook_;
+  int bells_ = 0;
+  int idle_calls_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// The printer device the reports write to. Where a report goes is set by PARSCRIBE_PRINTER:
+// a path (each report appended to that file) or "|command" (the report on the command's
+// standard input); when unset, each report goes to a new file in the working directory
+// named REPORT-<date>-<time>[-n].PRN, so no report ever overwrites another.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/file_status.h"
+
+namespace platform {
+
+class PrintDevice {
+ public:
+  virtual ~PrintDevice() = default;
+  // Writes |bytes| as they are (line ends and form feeds included). "00"; "99" when the
+  // destination cannot take them now (full disk, pipe not ready) so the caller may retry
+  // the same bytes; another failure status otherwise.
+  virtual FileStatus Write(std::string_view bytes) = 0;
+  // Flushes and closes; for a command, waits for it to end.
+  virtual FileStatus Close() = 0;
+  // Where the report goes, for telling the user (a path or the command).
+  virtual std::string destination() const = 0;
+};
+
+// Opens the printer as PARSCRIBE_PRINTER says (|environment_value| is its value, or empty
+// when unset), new report files going to |working_dir|. Sets |*device| and returns "00", or
+// returns a failure status with |*device| empty.
+FileStatus OpenPrinter(const std::string& environment_value, const std::string& working_dir,
+                       std::unique_ptr<PrintDevice>* device);
+
+// A printer for tests that collects every byte written in |*sink| (which must outlive it).
+// |not_ready_writes| first writes answer "99" before the printer takes anything.
+std::unique_ptr<PrintDevice> NewMemoryPrinter(std::string* sink, int not_ready_writes = 0);
+
+}  // namespace platform

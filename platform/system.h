@@ -1,0 +1,34 @@
+// The operating system's small services: the date, the clock pause, file existence and
+// deletion, the installation directory, upper-casing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // The computer's date as six digits YYMMDD.
+  virtual std::string SystemDateYYMMDD() = 0;
+  // A short pause that does not read the keyboard: PARSCRIBE_PAUSE_MS milliseconds
+  // (default 500).
+  virtual void Pause() = 0;
+  // A monotonic time in milliseconds, for throttling screen counters.
+  virtual long long MonotonicMillis() = 0;
+};
+
+std::unique_ptr<Clock> NewSystemClock();
+
+// True when |path| names an existing file.
+bool FileExists(const std::string& path);
+// Deletes |path|; 0 when it was deleted, non-zero otherwise.
+int DeleteFile(const std::string& path);
+// The directory holding the running program (from /proc/self/exe), without trailing '/'.
+std::string InstallationDirectory();
+// ASCII letters to upper case; everything else unchanged.
+std::string ToUpper(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+// End-to-end test harness: runs a real program in a pseudo-terminal (forkpty) with libvterm
+// as the terminal emulator, sends keys, waits for texts at a line and column, reads cells
+// and their attributes, and collects the exit code.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+struct RunOptions {
+  std::string program;                 // a name in build/bin (e.g. "VORNGS00") or a path
+  std::vector<std::string> args;       // arguments after the program path
+  std::string working_dir;             // the child's working directory
+  std::vector<std::pair<std::string, std::string>> env;  // added to / overriding the pinned env
+  int rows = 25;
+  int cols = 80;
+  std::string fake_date;               // "YYYY-MM-DD": the child's clock via faketime
+};
+
+struct CellInfo {
+  std::string text;  // the character as UTF-8
+  int fg = -1;       // palette index as libvterm reports it (-1 default)
+  int bg = -1;
+  bool bold = false;
+  bool reverse = false;
+};
+
+// One program running in a pseudo-terminal. The environment is pinned: TERM=xterm-256color,
+// LANG/LC_ALL=C.UTF-8, TZ=UTC, PARSCRIBE_PAUSE_MS=20, PARSCRIBE_PRINTER unset unless given.
+class PtyProgram {
+ public:
+  ~PtyProgram();  // kills the child if it still runs
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  // Starts the program; nullptr (and a gtest failure message on stderr) when it cannot.
+  static std::unique_ptr<PtyProgram> Start(const RunOptions& options);
+
+  void Send(std::string_view bytes);  // raw bytes
+  void Type(std::string_view text) { Send(text); }
+  void Enter();
+  void Esc();
+  void F(int n);  // F1..F12 as xterm sends them
+  void Up();
+  void Down();
+  void Left();
+  void Right();
+  void Home();
+  void End();
+  void Backspace();
+  void Delete();
+  void Resize(int rows, int cols);
+
+  // Waits until |text| stands at (line, col) (1-based); false on timeout.
+  bool WaitFor(std::string_view text, int line, int col, int timeout_ms = 5000);
+  // Waits until |text| stands anywhere on the screen.
+  bool WaitForText(std::string_view text, int timeout_ms = 5000);
+  // Waits until the screen has not changed for |quiet_ms| (for asserting that nothing happens).
+  void Settle(int quiet_ms = 150);
+
+  std::string Line(int line) const;                        // the whole line, UTF-8
+  std::string TextAt(int line, int col, int length) const;  // cells from (line, col)
+  CellInfo CellAt(int line, int col) const;
+  std::string Screen() const;                              // all lines joined by '\n'
+  std::pair<int, int> Cursor() const;                      // (line, col), 1-based
+  int bells() const;
+
+  // Waits for the program to end; its exit code, 128 + signal when killed, -1 on timeout.
+  int WaitExit(int timeout_ms = 5000);
+  bool running();
+  int pid() const;
+
+ private:
+  PtyProgram();
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The folder of the built programs (PARSCRIBE_BIN, set by CTest).
+std::string BinDir();
+
+}  // namespace e2e
