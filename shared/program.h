@@ -1,0 +1,87 @@
+// The program context every program's Run receives: the platform objects it works through,
+// its colour set and working date, the data files it has open, and the way it stops.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/command_runner.h"
+#include "platform/file_status.h"
+#include "platform/indexed_file.h"
+#include "platform/system.h"
+#include "platform/terminal.h"
+#include "platform/text_file.h"
+#include "shared/control_files.h"
+#include "shared/course_file.h"
+#include "shared/data_files.h"
+#include "shared/member_file.h"
+#include "shared/round_file.h"
+
+namespace shared {
+
+class Program {
+ public:
+  // The platform objects must outlive this program. |runner| may be null for a program
+  // that starts no other program.
+  Program(std::string_view name, platform::Terminal& terminal,
+          platform::IndexedFileStore& store, platform::TextFiles& text_files,
+          platform::Clock& clock, platform::CommandRunner* runner = nullptr);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  const std::string& name() const { return name_; }  // e.g. "VORNGS01"
+  platform::Terminal& terminal() { return terminal_; }
+  platform::IndexedFileStore& store() { return store_; }
+  platform::TextFiles& text_files() { return text_files_; }
+  platform::Clock& clock() { return clock_; }
+  // REQUIRES: a runner was given.
+  platform::CommandRunner& runner() { return *runner_; }
+
+  const ColourSet& colours() const { return colours_; }
+  void set_colours(const ColourSet& colours) { colours_ = colours; }
+  // MMDDYYYY, as read from DATE.CTL.
+  const std::string& working_date() const { return working_date_; }
+  void set_working_date(std::string date) { working_date_ = std::move(date); }
+
+  // The open data files. REQUIRES: the file was opened (see OpenDataFiles in start_up.h).
+  bool is_open(DataFile file) const;
+  RoundFile& rounds() { return *rounds_; }
+  MemberFile& members() { return *members_; }
+  CourseFile& course() { return *course_; }
+  // Takes over an opened file (OpenDataFiles does this).
+  void Adopt(DataFile file, std::unique_ptr<platform::IndexedFile> opened);
+
+  // Commits every open data file. "00", or the status of the first failing commit with
+  // |*failed| (when not null) set to its file.
+  platform::FileStatus CommitAll(DataFile* failed = nullptr);
+
+  // Keyboard set-up: Esc, F1-F7 and the previous-field key end entries (the terminal layer
+  // does this for every entry), and before every wait for a key every open data file is
+  // committed, so nothing the user was told is saved waits in memory, and what happens
+  // between two key waits (a cascade delete) is all-or-nothing. A failing commit is a
+  // fatal "<FILE> FILE WRITE ERROR = " in the message line form.
+  void KeyboardSetUp();
+
+  // Commits and closes every open data file (failures ignored) and restores the terminal;
+  // returns |return_code| for main to return.
+  int End(int return_code);
+  // End(return_code), then ends the process with that code.
+  [[noreturn]] void Stop(int return_code);
+
+ private:
+  std::string name_;
+  platform::Terminal& terminal_;
+  platform::IndexedFileStore& store_;
+  platform::TextFiles& text_files_;
+  platform::Clock& clock_;
+  platform::CommandRunner* runner_;
+  ColourSet colours_ = kDefaultColours;
+  std::string working_date_;
+  std::unique_ptr<RoundFile> rounds_;
+  std::unique_ptr<MemberFile> members_;
+  std::unique_ptr<CourseFile> course_;
+};
+
+}  // namespace shared
