@@ -1,12 +1,15 @@
 // An in-memory terminal for tests: keys are scripted in, the 80 x 25 grid of cells with
-// their attributes is read out. Runs no idle hook wait; a script that runs out ends the
-// process with return code 97 and a message on stderr, so a test can never hang.
+// their attributes is read out. Every ReadKey counts as a wait: the idle hook runs before
+// each key is handed out. A script that runs out ends the process with return code 97 and
+// a message (with the screen) on stderr, so a test can never hang; a scripted kHangup ends
+// it as the real terminal does (idle hook, return code 9); a scripted kResize is skipped.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <string_view>
 
+#include "platform/screen_grid.h"
 #include "platform/terminal.h"
 
 namespace platform {
@@ -15,10 +18,16 @@ class MemoryTerminal : public Terminal {
  public:
   MemoryTerminal();
 
-  // Script: text becomes kChar keys; the Key overload adds any key.
+  // Script: text (UTF-8) becomes kChar keys, except '\n' and '\r' which become kEnter and
+  // '\x1b' which becomes kEsc; the Key overload adds any key.
   void Type(std::string_view text);
   void Press(Key key);
   void Press(KeyCode code) { Press(Key{code, 0}); }
+  // Text as Type, with named keys in angle brackets: <Enter> <Esc> <F1>..<F12> (F8 and
+  // above give kFOther) <Up> <Down> <Left> <Right> <Home> <End> <BS> <Del> <Resize>
+  // <Hangup>, and <<> for a '<'. E.g. Script("12<Left>3<F1>"). An unknown name ends the
+  // process with return code 97 and a message, like a script that runs out.
+  void Script(std::string_view keys);
   size_t keys_left() const { return keys_.size(); }
   int bells() const { return bells_; }
   int idle_calls() const { return idle_calls_; }
@@ -42,7 +51,7 @@ class MemoryTerminal : public Terminal {
   void Shutdown() override {}
 
  private:
-  ScreenImage screen_;
+  ScreenGrid screen_;
   std::deque<Key> keys_;
   std::function<void()> idle_hook_;
   int bells_ = 0;
