@@ -32,16 +32,16 @@ inline constexpr const ColourSet& kDefaultColours = kColourSets[0];
 // The colour set whose record is |record|, or the default set for anything else.
 const ColourSet& ColourSetFromRecord(std::string_view record);
 
-// Reads COLOR.CTL. Never fails: a missing, empty or unreadable file, or a line other than
-// one of the five colour records, gives colour set 1. Shows nothing, writes nothing.
+// Reads COLOR.CTL. Never fails: a missing, empty or unreadable file, or a first line other
+// than exactly one of the five colour records, gives colour set 1. Shows nothing, writes nothing.
 ColourSet ReadColours(platform::TextFiles& files);
 
 // Replaces COLOR.CTL with the record of |colours|. "00" or the failure status.
 platform::FileStatus WriteColours(platform::TextFiles& files, const ColourSet& colours);
 
 // Reads DATE.CTL into |*date| (8 characters, MMDDYYYY). "00" on success; the read's status
-// on failure ("35" missing, "10" empty, "30" unreadable); "39" when the line does not start
-// with a valid date (damaged file). |*date| is set only on "00".
+// on failure ("35" missing, "10" empty, "30" unreadable); "39" when the line is not exactly
+// 8 characters forming a valid date (a damaged file). |*date| is set only on "00".
 platform::FileStatus ReadWorkingDateFile(platform::TextFiles& files, std::string* date);
 
 // Replaces DATE.CTL with the 8 characters of |date| (entry form). "00" or the failure status.

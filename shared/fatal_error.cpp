@@ -1,0 +1,35 @@
+// The fatal file error in its start-up and in-screen forms.
+#include "shared/fatal_error.h"
+
+#include <string>
+
+#include "shared/program.h"
+#include "shared/screen_frame.h"
+
+namespace shared {
+
+void FatalStartUpError(Program& program, std::string_view message, platform::FileStatus status) {
+  platform::Terminal& terminal = program.terminal();
+  const int length = static_cast<int>(message.size());
+  terminal.Clear();
+  terminal.Display(24, 1, message);
+  terminal.Display(24, length + 1, status.str());
+  OneCharacterEntry(terminal, 24, length + 4);
+  program.Stop(9);
+}
+
+void FatalScreenError(Program& program, std::string_view message, platform::FileStatus status) {
+  platform::Terminal& terminal = program.terminal();
+  ShowMessage(terminal, "");
+  terminal.Display(kMessageLine, kMessageCol, message);
+  terminal.Display(kMessageLine, kMessageCol + static_cast<int>(message.size()), status.str());
+  EnterPause(terminal);
+  program.Stop(9);
+}
+
+void FatalScreenError(Program& program, DataFile file, FileOperation operation,
+                      platform::FileStatus status) {
+  FatalScreenError(program, FileErrorMessage(file, operation), status);
+}
+
+}  // namespace shared

@@ -1,0 +1,78 @@
+// The program context: its open data files, the keyboard set-up and the way it stops.
+#include "shared/program.h"
+
+#include <cstdlib>
+
+#include "shared/fatal_error.h"
+
+namespace shared {
+
+Program::Program(std::string_view name, platform::Terminal& terminal,
+                 platform::IndexedFileStore& store, platform::TextFiles& text_files,
+                 platform::Clock& clock, platform::CommandRunner* runner)
+    : name_(name),
+      terminal_(terminal),
+      store_(store),
+      text_files_(text_files),
+      clock_(clock),
+      runner_(runner) {}
+
+bool Program::is_open(DataFile file) const {
+  switch (file) {
+    case DataFile::kRounds: return rounds_ != nullptr;
+    case DataFile::kMembers: return members_ != nullptr;
+    case DataFile::kCourse: return course_ != nullptr;
+  }
+  return false;
+}
+
+void Program::Adopt(DataFile file, std::unique_ptr<platform::IndexedFile> opened) {
+  switch (file) {
+    case DataFile::kRounds: rounds_ = std::make_unique<RoundFile>(std::move(opened)); break;
+    case DataFile::kMembers: members_ = std::make_unique<MemberFile>(std::move(opened)); break;
+    case DataFile::kCourse: course_ = std::make_unique<CourseFile>(std::move(opened)); break;
+  }
+}
+
+platform::FileStatus Program::CommitAll(DataFile* failed) {
+  auto commit = [&](auto& file, DataFile which) {
+    if (file == nullptr) return platform::FileStatus::Ok();
+    platform::FileStatus status = file->Commit();
+    if (!status.exact_ok() && failed != nullptr) *failed = which;
+    return status;
+  };
+  platform::FileStatus status = commit(rounds_, DataFile::kRounds);
+  if (status.exact_ok()) status = commit(members_, DataFile::kMembers);
+  if (status.exact_ok()) status = commit(course_, DataFile::kCourse);
+  return status;
+}
+
+void Program::KeyboardSetUp() {
+  // Esc, F1-F7 and the previous-field key already end every entry in the terminal layer
+  // and higher function keys are ignored there; what is left to set up is the commit.
+  terminal_.SetIdleHook([this] {
+    DataFile failed = DataFile::kRounds;
+    platform::FileStatus status = CommitAll(&failed);
+    if (status.exact_ok()) return;
+    // The fatal path waits for a key itself; it must not come back here.
+    terminal_.SetIdleHook(nullptr);
+    FatalScreenError(*this, failed, FileOperation::kWrite, status);
+  });
+}
+
+int Program::End(int return_code) {
+  terminal_.SetIdleHook(nullptr);
+  // A close that fails at the end can no longer be helped; the program ends either way.
+  if (rounds_) (void)rounds_->Close();
+  if (members_) (void)members_->Close();
+  if (course_) (void)course_->Close();
+  rounds_.reset();
+  members_.reset();
+  course_.reset();
+  terminal_.Shutdown();
+  return return_code;
+}
+
+void Program::Stop(int return_code) { std::exit(End(return_code)); }
+
+}  // namespace shared
