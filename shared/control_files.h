@@ -16,7 +16,7 @@ inline constexpr std::string_view kDateControlFile = "DATE.CTL";
 
 // One colour set of the colour table: PC palette numbers (0 black ... 7 white).
 struct ColourSet {
-  int number;      // 1-5
+  int number;  // 1-5
   int foreground;
   int background;
   // The colour record, e.g. "701": foreground digit, background digit, set number.
@@ -25,8 +25,8 @@ struct ColourSet {
 };
 
 // The colour table; set 1 ("701", white on black) is the default.
-inline constexpr std::array<ColourSet, 5> kColourSets{{
-    {1, 7, 0}, {2, 7, 1}, {3, 7, 2}, {4, 7, 3}, {5, 7, 7}}};
+inline constexpr std::array<ColourSet, 5> kColourSets{
+    {{1, 7, 0}, {2, 7, 1}, {3, 7, 2}, {4, 7, 3}, {5, 7, 7}}};
 inline constexpr const ColourSet& kDefaultColours = kColourSets[0];
 
 // The colour set whose record is |record|, or the default set for anything else.

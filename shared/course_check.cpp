@@ -12,8 +12,7 @@ CourseRecord RunCourseCheck(Program& program) {
   for (std::string_view tee_area : kTeeAreas) {
     platform::FileStatus status = program.course().Read(tee_area, &record);
     if (!status.exact_ok()) {
-      FatalStartUpError(program, FileErrorMessage(DataFile::kCourse, FileOperation::kRead),
-                        status);
+      FatalStartUpError(program, FileErrorMessage(DataFile::kCourse, FileOperation::kRead), status);
     }
     if (!record.set_up()) {
       platform::Terminal& terminal = program.terminal();

@@ -4,6 +4,16 @@
 namespace shared {
 namespace {
 
+constexpr FieldBinding<CourseRecord> kFields[] = {
+    {CourseRecord::kTeeArea, &CourseRecord::tee_area},
+    {CourseRecord::kCourseName, &CourseRecord::course_name},
+    {CourseRecord::kGroupName, &CourseRecord::group_name},
+    {CourseRecord::kFrontNinePar, &CourseRecord::front_nine_par},
+    {CourseRecord::kBackNinePar, &CourseRecord::back_nine_par},
+    {CourseRecord::kTotalPar, &CourseRecord::total_par},
+    {CourseRecord::kHolePar, &CourseRecord::hole_par},
+};
+
 // Sum of the nine par digits from |first| (index into the 18 hole pars); a space or any
 // other non-digit counts 0.
 int NineParSum(std::string_view hole_par, size_t first) {
@@ -22,27 +32,11 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 CourseRecord CourseRecord::Parse(std::string_view text) {
-  CourseRecord r;
-  r.tee_area = SliceOf(text, kTeeArea);
-  r.course_name = SliceOf(text, kCourseName);
-  r.group_name = SliceOf(text, kGroupName);
-  r.front_nine_par = SliceOf(text, kFrontNinePar);
-  r.back_nine_par = SliceOf(text, kBackNinePar);
-  r.total_par = SliceOf(text, kTotalPar);
-  r.hole_par = SliceOf(text, kHolePar);
-  return r;
+  return ParseFields<CourseRecord>(text, kFields);
 }
 
 std::string CourseRecord::Format() const {
-  std::string text(kLength, ' ');
-  PutSlice(&text, kTeeArea, tee_area);
-  PutSlice(&text, kCourseName, course_name);
-  PutSlice(&text, kGroupName, group_name);
-  PutSlice(&text, kFrontNinePar, front_nine_par);
-  PutSlice(&text, kBackNinePar, back_nine_par);
-  PutSlice(&text, kTotalPar, total_par);
-  PutSlice(&text, kHolePar, hole_par);
-  return text;
+  return FormatFields<CourseRecord>(*this, kLength, kFields);
 }
 
 ParTotals ComputeParTotals(std::string_view hole_par) {

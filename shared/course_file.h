@@ -25,8 +25,8 @@ struct CourseRecord {
   std::string group_name = PadTo("", 25);
   std::string front_nine_par = "00";
   std::string back_nine_par = "00";
-  std::string total_par = "00";              // "00": the tee area has not been set up
-  std::string hole_par = PadTo("", 18);      // hole_par[h - 1] is the par of hole h
+  std::string total_par = "00";          // "00": the tee area has not been set up
+  std::string hole_par = PadTo("", 18);  // hole_par[h - 1] is the par of hole h
 
   // The par digit of hole 1-18 ('3', '4' or '5' once set up; anything in a damaged file).
   char par_of(int hole) const { return hole_par[hole - 1]; }

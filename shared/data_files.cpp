@@ -22,8 +22,7 @@ platform::FileStatus OpenDataFile(platform::IndexedFileStore& store, DataFile fi
 }
 
 std::string FileErrorMessage(DataFile file, FileOperation operation) {
-  static constexpr std::string_view kOperations[] = {"OPEN", "READ", "WRITE", "REWRITE",
-                                                     "DELETE"};
+  static constexpr std::string_view kOperations[] = {"OPEN", "READ", "WRITE", "REWRITE", "DELETE"};
   return std::string(LayoutOf(file).label) + " FILE " +
          std::string(kOperations[static_cast<int>(operation)]) + " ERROR = ";
 }

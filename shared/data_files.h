@@ -16,8 +16,8 @@ enum class DataFile { kRounds, kMembers, kCourse };
 
 struct DataFileLayout {
   DataFile file;
-  std::string_view name;      // in the working directory, e.g. "GOLFSTAT.DAT"
-  std::string_view label;     // the file's name in messages, e.g. "GOLFSTAT"
+  std::string_view name;   // in the working directory, e.g. "GOLFSTAT.DAT"
+  std::string_view label;  // the file's name in messages, e.g. "GOLFSTAT"
   int record_length;
   std::string_view key_spec;  // notation of platform::KeySpec
 };

@@ -55,8 +55,8 @@ std::string StoredToDisplay(std::string_view stored_form) {
 std::string SystemToEntry(std::string_view system_form) {
   std::string s = PadTo(system_form, 6);
   const std::string yy = s.substr(0, 2);
-  const bool nineteen = yy[0] >= '0' && yy[0] <= '9' && yy[1] >= '0' && yy[1] <= '9' &&
-                        Number(yy) > 79;
+  const bool nineteen =
+      yy[0] >= '0' && yy[0] <= '9' && yy[1] >= '0' && yy[1] <= '9' && Number(yy) > 79;
   return s.substr(2, 4) + (nineteen ? "19" : "20") + yy;
 }
 

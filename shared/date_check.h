@@ -19,10 +19,10 @@ bool IsValidDate(std::string_view entry_form);
 
 // Conversions between the forms. They only move characters (no check); an input shorter
 // than its form reads as padded with blanks.
-std::string EntryToDisplay(std::string_view entry_form);   // MMDDYYYY -> MM/DD/YYYY
-std::string EntryToStored(std::string_view entry_form);    // MMDDYYYY -> YYYYMMDD
-std::string StoredToEntry(std::string_view stored_form);   // YYYYMMDD -> MMDDYYYY
-std::string StoredToDisplay(std::string_view stored_form); // YYYYMMDD -> MM/DD/YYYY
+std::string EntryToDisplay(std::string_view entry_form);    // MMDDYYYY -> MM/DD/YYYY
+std::string EntryToStored(std::string_view entry_form);     // MMDDYYYY -> YYYYMMDD
+std::string StoredToEntry(std::string_view stored_form);    // YYYYMMDD -> MMDDYYYY
+std::string StoredToDisplay(std::string_view stored_form);  // YYYYMMDD -> MM/DD/YYYY
 // YYMMDD -> MMDDYYYY with the century window: YY above 79 is 19YY, 79 and below 20YY.
 std::string SystemToEntry(std::string_view system_form);
 

@@ -9,8 +9,8 @@ std::string Edit(long long value, std::string_view pattern) {
     if (c == 'Z' || c == '9') ++digit_count;
   }
   // The value's digits, right-aligned in the pattern's digit positions; higher digits drop.
-  unsigned long long magnitude =
-      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
   std::string digits(static_cast<size_t>(digit_count), '0');
   for (int i = digit_count - 1; i >= 0; --i) {
     digits[static_cast<size_t>(i)] = static_cast<char>('0' + magnitude % 10);

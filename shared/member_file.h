@@ -22,11 +22,11 @@ struct MemberRecord {
   static constexpr FieldSlice kComment2{75, 30};
 
   // Each field holds exactly its length in characters once parsed; Format pads or cuts.
-  std::string member_number = "0000";          // "0001"-"9999"
-  std::string member_suffix = "1";             // "1"-"9"
-  std::string member_name = PadTo("", 30);     // upper case, never blank in the file
-  std::string account_number = PadTo("", 8);   // free text
-  std::string member_status = "A";             // "A" active, "I" inactive
+  std::string member_number = "0000";         // "0001"-"9999"
+  std::string member_suffix = "1";            // "1"-"9"
+  std::string member_name = PadTo("", 30);    // upper case, never blank in the file
+  std::string account_number = PadTo("", 8);  // free text
+  std::string member_status = "A";            // "A" active, "I" inactive
   std::string comment_1 = PadTo("", 30);
   std::string comment_2 = PadTo("", 30);
 

@@ -19,18 +19,27 @@ Program::Program(std::string_view name, platform::Terminal& terminal,
 
 bool Program::is_open(DataFile file) const {
   switch (file) {
-    case DataFile::kRounds: return rounds_ != nullptr;
-    case DataFile::kMembers: return members_ != nullptr;
-    case DataFile::kCourse: return course_ != nullptr;
+    case DataFile::kRounds:
+      return rounds_ != nullptr;
+    case DataFile::kMembers:
+      return members_ != nullptr;
+    case DataFile::kCourse:
+      return course_ != nullptr;
   }
   return false;
 }
 
 void Program::Adopt(DataFile file, std::unique_ptr<platform::IndexedFile> opened) {
   switch (file) {
-    case DataFile::kRounds: rounds_ = std::make_unique<RoundFile>(std::move(opened)); break;
-    case DataFile::kMembers: members_ = std::make_unique<MemberFile>(std::move(opened)); break;
-    case DataFile::kCourse: course_ = std::make_unique<CourseFile>(std::move(opened)); break;
+    case DataFile::kRounds:
+      rounds_ = std::make_unique<RoundFile>(std::move(opened));
+      break;
+    case DataFile::kMembers:
+      members_ = std::make_unique<MemberFile>(std::move(opened));
+      break;
+    case DataFile::kCourse:
+      course_ = std::make_unique<CourseFile>(std::move(opened));
+      break;
   }
 }
 

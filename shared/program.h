@@ -25,9 +25,9 @@ class Program {
  public:
   // The platform objects must outlive this program. |runner| may be null for a program
   // that starts no other program.
-  Program(std::string_view name, platform::Terminal& terminal,
-          platform::IndexedFileStore& store, platform::TextFiles& text_files,
-          platform::Clock& clock, platform::CommandRunner* runner = nullptr);
+  Program(std::string_view name, platform::Terminal& terminal, platform::IndexedFileStore& store,
+          platform::TextFiles& text_files, platform::Clock& clock,
+          platform::CommandRunner* runner = nullptr);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

@@ -28,7 +28,9 @@ class RecordFile {
     return file_->Start(key_index, relation, value);
   }
   // "00"/"02" (|*record| set), "10" at the end, "46" without a position.
-  platform::FileStatus ReadNext(Record* record) { return Received(file_->ReadNext(&buffer_), record); }
+  platform::FileStatus ReadNext(Record* record) {
+    return Received(file_->ReadNext(&buffer_), record);
+  }
   platform::FileStatus ReadPrevious(Record* record) {
     return Received(file_->ReadPrevious(&buffer_), record);
   }

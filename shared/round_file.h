@@ -30,11 +30,11 @@ struct RoundRecord {
   // The values of a new record; holes a round type does not cover keep them.
   std::string member_number = "0000";
   std::string member_suffix = "1";
-  std::string date_played = "00000000";     // YYYYMMDD
-  std::string tee_area = "2";               // "1" Front, "2" Middle, "3" Back
-  std::string round_type = "3";             // "1" front nine, "2" back nine, "3" 18 holes
-  std::string round_number = "1";           // "1"-"9"
-  std::string accounting_date = "00000000"; // YYYYMMDD
+  std::string date_played = "00000000";      // YYYYMMDD
+  std::string tee_area = "2";                // "1" Front, "2" Middle, "3" Back
+  std::string round_type = "3";              // "1" front nine, "2" back nine, "3" 18 holes
+  std::string round_number = "1";            // "1"-"9"
+  std::string accounting_date = "00000000";  // YYYYMMDD
   // Per hole, index hole - 1; each exactly 18 characters.
   std::string score = std::string(18, '0');
   std::string putts = std::string(18, '0');

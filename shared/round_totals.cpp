@@ -32,9 +32,12 @@ RoundTotals ComputeRoundTotals(const RoundRecord& round, std::string_view hole_p
   totals.back = NineOf(round, hole_par, 9);
   const NineTotals& f = totals.front;
   const NineTotals& b = totals.back;
-  totals.round = {f.score + b.score,         f.putts + b.putts,
-                  f.penalties + b.penalties, f.fairways + b.fairways,
-                  f.fairway_holes + b.fairway_holes, f.greens + b.greens};
+  totals.round = {f.score + b.score,
+                  f.putts + b.putts,
+                  f.penalties + b.penalties,
+                  f.fairways + b.fairways,
+                  f.fairway_holes + b.fairway_holes,
+                  f.greens + b.greens};
   return totals;
 }
 
