@@ -30,7 +30,10 @@ struct CellInfo {
 };
 
 // One program running in a pseudo-terminal. The environment is pinned: TERM=xterm-256color,
-// LANG/LC_ALL=C.UTF-8, TZ=UTC, PARSCRIBE_PAUSE_MS=20, PARSCRIBE_PRINTER unset unless given.
+// LANG/LC_ALL=C.UTF-8, TZ=UTC, PARSCRIBE_PAUSE_MS=20, PARSCRIBE_PRINTER unset unless given;
+// HOME, PATH and the sanitizer options are kept, everything else dropped. The emulator is an
+// xterm with an alternate screen: what a program leaves there vanishes when it switches back.
+// Keys are sent as xterm sends them (cursor keys follow the program's cursor-key mode).
 class PtyProgram {
  public:
   ~PtyProgram();  // kills the child if it still runs
@@ -59,6 +62,10 @@ class PtyProgram {
   bool WaitFor(std::string_view text, int line, int col, int timeout_ms = 5000);
   // Waits until |text| stands anywhere on the screen.
   bool WaitForText(std::string_view text, int timeout_ms = 5000);
+  // Waits until lines first_line, first_line + 1, ... read |expected| (trailing blanks
+  // ignored); on timeout prints a diff of the expected and actual lines and returns false.
+  bool WaitForLines(const std::vector<std::string>& expected, int first_line = 1,
+                    int timeout_ms = 5000);
   // Waits until the screen has not changed for |quiet_ms| (for asserting that nothing happens).
   void Settle(int quiet_ms = 150);
 
@@ -68,8 +75,14 @@ class PtyProgram {
   std::string Screen() const;                              // all lines joined by '\n'
   std::pair<int, int> Cursor() const;                      // (line, col), 1-based
   int bells() const;
+  // The screen with line numbers, a column ruler, the cursor and the bell count, for failure
+  // messages (the waits print it themselves when they time out).
+  std::string FormatScreen() const;
+  // |expected| against the screen from |first_line| on, line by line, marking differences.
+  std::string DiffLines(const std::vector<std::string>& expected, int first_line = 1) const;
 
   // Waits for the program to end; its exit code, 128 + signal when killed, -1 on timeout.
+  // Everything the program wrote before it ended is on the screen when this returns.
   int WaitExit(int timeout_ms = 5000);
   bool running();
   int pid() const;
@@ -80,7 +93,13 @@ class PtyProgram {
   std::unique_ptr<State> state_;
 };
 
-// The folder of the built programs (PARSCRIBE_BIN, set by CTest).
+// The folder of the built programs (PARSCRIBE_BIN, set by CTest; else build/bin beside the
+// test binary's folder).
 std::string BinDir();
+// The folder of the test binaries and probe programs (PARSCRIBE_TEST_BIN, set by CTest; else
+// the test binary's own folder).
+std::string TestBinDir();
+// |text| without its trailing blanks.
+std::string RightTrimmed(std::string_view text);
 
 }  // namespace e2e
