@@ -45,4 +45,8 @@ class [[nodiscard]] FileStatus {
   char c1_;
 };
 
+// The status for a failed system call's |error_number|: "35" no such file, "37" refused,
+// "34" no space or too large, "30" anything else.
+FileStatus FileStatusFromErrno(int error_number);
+
 }  // namespace platform
