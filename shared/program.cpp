@@ -59,18 +59,24 @@ platform::FileStatus Program::CommitAll(DataFile* failed) {
 void Program::KeyboardSetUp() {
   // Esc, F1-F7 and the previous-field key already end every entry in the terminal layer
   // and higher function keys are ignored there; what is left to set up is the commit.
-  terminal_.SetIdleHook([this] {
-    DataFile failed = DataFile::kRounds;
-    platform::FileStatus status = CommitAll(&failed);
-    if (status.exact_ok()) return;
-    // The fatal path waits for a key itself; it must not come back here.
-    terminal_.SetIdleHook(nullptr);
-    FatalScreenError(*this, failed, FileOperation::kWrite, status);
-  });
+  terminal_.SetIdleHook([this] { CommitBeforeWait(); });
 }
 
+void Program::CommitBeforeWait() {
+  // The fatal path below waits for a key itself, which runs this hook again; the hook is
+  // never replaced while it runs, it only stands down.
+  if (hook_stood_down_) return;
+  DataFile failed = DataFile::kRounds;
+  platform::FileStatus status = CommitAll(&failed);
+  if (status.exact_ok()) return;
+  hook_stood_down_ = true;
+  FatalScreenError(*this, failed, FileOperation::kWrite, status);
+}
+
+Program::~Program() { terminal_.SetIdleHook(nullptr); }
+
 int Program::End(int return_code) {
-  terminal_.SetIdleHook(nullptr);
+  hook_stood_down_ = true;
   // A close that fails at the end can no longer be helped; the program ends either way.
   if (rounds_) (void)rounds_->Close();
   if (members_) (void)members_->Close();

@@ -28,6 +28,7 @@ class Program {
   Program(std::string_view name, platform::Terminal& terminal, platform::IndexedFileStore& store,
           platform::TextFiles& text_files, platform::Clock& clock,
           platform::CommandRunner* runner = nullptr);
+  ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -82,6 +83,9 @@ class Program {
   std::unique_ptr<RoundFile> rounds_;
   std::unique_ptr<MemberFile> members_;
   std::unique_ptr<CourseFile> course_;
+  bool hook_stood_down_ = false;  // the idle hook no longer commits (fatal path, end)
+
+  void CommitBeforeWait();
 };
 
 }  // namespace shared
