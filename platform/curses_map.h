@@ -1,0 +1,31 @@
+// The curses terminal's translations, kept apart so they can be tested without a terminal:
+// curses key codes to the Key vocabulary, palette numbers to curses colours, how a cell is
+// drawn (colours and boldness), and the line-drawing fallback for box characters.
+#pragma once
+
+#include "platform/keys.h"
+#include "platform/terminal.h"
+
+namespace platform {
+
+// The Key of what wget_wch gave: a key code (KEY_UP, KEY_F(3), ...) when |function_key|
+// (its result was KEY_CODE_YES), a character otherwise.
+Key TranslateCursesKey(bool function_key, unsigned code);
+
+// The curses colour (COLOR_BLACK ...) of PC palette number |pc| (0-7; other values wrap).
+short CursesColour(int pc);
+
+// How a cell is drawn: palette colours and the bold attribute.
+struct CellLook {
+  int fg = 7;
+  int bg = 0;
+  bool bold = false;
+  bool operator==(const CellLook&) const = default;
+};
+CellLook LookOf(const Cell& cell);
+
+// The line-drawing (ACS) letter that stands for a double-line box character where the
+// terminal cannot show Unicode ('l' for the top left corner, ...); 0 for other characters.
+char LineDrawingLetter(char32_t ch);
+
+}  // namespace platform
