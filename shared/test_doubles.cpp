@@ -1,0 +1,129 @@
+// The recording terminal and the fault-injecting indexed-file store for program tests.
+#include "shared/test_doubles.h"
+
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "platform/screen_grid.h"
+
+namespace shared {
+
+platform::Key TestTerminal::ReadKey() {
+  waits_.push_back({SaveScreen()});
+  return MemoryTerminal::ReadKey();
+}
+
+void TestTerminal::Shutdown() {
+  for (int line = 1; line <= kLines; ++line) {
+    std::string text = TextAt(line, 1, kColumns);
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (!text.empty()) std::fprintf(stderr, "L%d:%s\n", line, text.c_str());
+  }
+  std::fprintf(stderr, "bells:%d\n", bells());
+  std::fflush(stderr);
+}
+
+std::string TestTerminal::Wait::TextAt(int line, int col, int length) const {
+  platform::ScreenGrid grid;
+  grid.Restore(image);
+  return grid.TextAt(line, col, length > 0 ? length : platform::Terminal::kColumns - col + 1);
+}
+
+struct FaultyIndexedFileStore::Faults {
+  struct Fault {
+    int calls_left;  // the failing call is the one that brings this to 0
+    platform::FileStatus status;
+  };
+  std::map<std::pair<std::string, FileOp>, Fault> pending;
+
+  // True (and |*status| set) when this call of |op| on |name| is the one to fail.
+  bool Fails(const std::string& name, FileOp op, platform::FileStatus* status) {
+    auto it = pending.find({name, op});
+    if (it == pending.end() || --it->second.calls_left > 0) return false;
+    *status = it->second.status;
+    pending.erase(it);
+    return true;
+  }
+};
+
+namespace {
+
+class FaultyFile : public platform::IndexedFile {
+ public:
+  // |faults| belongs to the store, which must outlive this file.
+  FaultyFile(std::unique_ptr<platform::IndexedFile> file, std::string name,
+             FaultyIndexedFileStore::Faults& faults)
+      : file_(std::move(file)), name_(std::move(name)), faults_(faults) {}
+
+  int record_length() const override { return file_->record_length(); }
+  const platform::KeySpec& key_spec() const override { return file_->key_spec(); }
+  platform::FileStatus Read(std::string_view key, std::string* record) override {
+    return Call(FileOp::kRead, [&] { return file_->Read(key, record); });
+  }
+  platform::FileStatus Start(int key, platform::Relation relation,
+                             std::string_view value) override {
+    return Call(FileOp::kStart, [&] { return file_->Start(key, relation, value); });
+  }
+  platform::FileStatus ReadNext(std::string* record) override {
+    return Call(FileOp::kReadNext, [&] { return file_->ReadNext(record); });
+  }
+  platform::FileStatus ReadPrevious(std::string* record) override {
+    return Call(FileOp::kReadPrevious, [&] { return file_->ReadPrevious(record); });
+  }
+  platform::FileStatus Write(std::string_view record) override {
+    return Call(FileOp::kWrite, [&] { return file_->Write(record); });
+  }
+  platform::FileStatus Rewrite(std::string_view record) override {
+    return Call(FileOp::kRewrite, [&] { return file_->Rewrite(record); });
+  }
+  platform::FileStatus Delete(std::string_view key) override {
+    return Call(FileOp::kDelete, [&] { return file_->Delete(key); });
+  }
+  platform::FileStatus Commit() override {
+    return Call(FileOp::kCommit, [&] { return file_->Commit(); });
+  }
+  platform::FileStatus Close() override { return file_->Close(); }
+
+ private:
+  template <typename Operation>
+  platform::FileStatus Call(FileOp op, Operation operation) {
+    platform::FileStatus status;
+    if (faults_.Fails(name_, op, &status)) return status;
+    return operation();
+  }
+
+  std::unique_ptr<platform::IndexedFile> file_;
+  std::string name_;
+  FaultyIndexedFileStore::Faults& faults_;
+};
+
+}  // namespace
+
+FaultyIndexedFileStore::FaultyIndexedFileStore(platform::IndexedFileStore& base)
+    : base_(base), faults_(std::make_unique<Faults>()) {}
+
+FaultyIndexedFileStore::~FaultyIndexedFileStore() = default;
+
+void FaultyIndexedFileStore::FailOn(const std::string& name, FileOp op, int nth,
+                                    platform::FileStatus status) {
+  faults_->pending[{name, op}] = {nth, status};
+}
+
+void FaultyIndexedFileStore::ClearFaults() { faults_->pending.clear(); }
+
+platform::FileStatus FaultyIndexedFileStore::Open(const std::string& name, int record_length,
+                                                  const platform::KeySpec& spec,
+                                                  std::unique_ptr<platform::IndexedFile>* file) {
+  std::unique_ptr<platform::IndexedFile> opened;
+  platform::FileStatus status = base_.Open(name, record_length, spec, &opened);
+  if (status.exact_ok()) *file = std::make_unique<FaultyFile>(std::move(opened), name, *faults_);
+  return status;
+}
+
+platform::FileStatus FaultyIndexedFileStore::Create(const std::string& name, int record_length,
+                                                    const platform::KeySpec& spec) {
+  return base_.Create(name, record_length, spec);
+}
+
+}  // namespace shared
