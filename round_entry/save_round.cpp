@@ -1,0 +1,47 @@
+// The save prompt and the write of a new round.
+#include "round_entry/save_round.h"
+
+#include "round_entry/round_screen.h"
+#include "shared/fatal_error.h"
+#include "shared/screen_frame.h"
+
+namespace round_entry {
+namespace {
+
+void SaveRound(RoundContext& context) {
+  shared::Program& program = context.program;
+  platform::FileStatus status = program.rounds().Write(context.round);
+  // "22" cannot come in normal use (the round number was found free just before); it is a
+  // failed write like any other status above "02".
+  if (status.ok()) {
+    // The round is made durable before the user is told it was added: the clock pause
+    // that follows does not wait for a key, so nothing else would commit it first.
+    status = program.rounds().Commit();
+  }
+  if (!status.ok()) {
+    shared::FatalScreenError(program, shared::DataFile::kRounds, shared::FileOperation::kWrite,
+                             status);
+  }
+  shared::ShowMessage(program.terminal(), kRoundAdded);
+  program.clock().Pause();
+}
+
+}  // namespace
+
+scorecard::FieldOutcome EnterSavePrompt(RoundContext& context) {
+  platform::Terminal& terminal = context.program.terminal();
+  shared::ShowMessage(terminal, kSaveQuestion);
+  for (;;) {
+    const char answer = shared::OneCharacterEntry(terminal, shared::kMessageLine, 33);
+    if (answer == 'S' || answer == 's') {
+      SaveRound(context);
+      return scorecard::FieldOutcome::Next();
+    }
+    if (answer == 'R' || answer == 'r') {
+      shared::ShowMessage(terminal, kKeyLegend);
+      return scorecard::FieldOutcome::Previous();
+    }
+  }
+}
+
+}  // namespace round_entry
