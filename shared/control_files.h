@@ -45,6 +45,9 @@ platform::FileStatus WriteColours(platform::TextFiles& files, const ColourSet& c
 platform::FileStatus ReadWorkingDateFile(platform::TextFiles& files, std::string* date);
 
 // Replaces DATE.CTL with the 8 characters of |date| (entry form). "00" or the failure status.
+// The replacement is atomic, so after a failure the earlier DATE.CTL (if any) is still there:
+// reading it back then gives the earlier date, not a read error, and the caller has to act
+// on the failure status itself.
 platform::FileStatus WriteWorkingDateFile(platform::TextFiles& files, std::string_view date);
 
 }  // namespace shared

@@ -36,6 +36,7 @@ class Program {
   platform::Terminal& terminal() { return terminal_; }
   platform::IndexedFileStore& store() { return store_; }
   platform::TextFiles& text_files() { return text_files_; }
+  // The clock pause (a message left on the screen for a moment) is clock().Pause().
   platform::Clock& clock() { return clock_; }
   // REQUIRES: a runner was given.
   platform::CommandRunner& runner() { return *runner_; }
