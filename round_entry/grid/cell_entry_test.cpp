@@ -83,67 +83,59 @@ TEST(CellEntryTest, ValueCheckMessageAndTotals) {
   }
 }
 
-TEST(CellEntryTest, FailedCheckPausesOnTheMessageLine) {
-  RecordingTerminal terminal;
-  ScorecardGrid grid(terminal);
-  shared::RoundRecord round = EighteenHoleRound();
-  const shared::CourseRecord course = CourseWithPars(std::string(18, '4'));
-  grid.DrawFrame();
-  grid.DrawHalf(Half::kHoles1To9, round, course);
-  terminal.Script("9<Enter><Enter>");
-  EnterCell(grid, 3, &round, course, kLegend);
+// An eighteen-hole round on a course of par 4 holes, its front half drawn.
+class EighteenHoleGridTest : public ::testing::Test {
+ protected:
+  void Draw(std::string scores) {
+    round_.score = std::move(scores);
+    grid_.DrawFrame();
+    grid_.DrawHalf(Half::kHoles1To9, round_, course_);
+  }
+
+  RecordingTerminal terminal_;
+  ScorecardGrid grid_{terminal_};
+  shared::RoundRecord round_ = EighteenHoleRound();
+  const shared::CourseRecord course_ = CourseWithPars(std::string(18, '4'));
+};
+
+TEST_F(EighteenHoleGridTest, FailedCheckPausesOnTheMessageLine) {
+  Draw(std::string(18, '0'));
+  terminal_.Script("9<Enter><Enter>");
+  EnterCell(grid_, 3, &round_, course_, kLegend);
   // The cell at 13/28, then the enter pause at 23/78.
-  EXPECT_EQ(terminal.key_positions(),
+  EXPECT_EQ(terminal_.key_positions(),
             (std::vector<std::pair<int, int>>{{13, 28}, {13, 28}, {23, 78}}));
 }
 
-// The sequence of an eighteen-hole round's cells as the fields 1-90.
-SequenceEnd RunCells(RecordingTerminal& terminal, ScorecardGrid& grid,
-                     shared::RoundRecord* round, const shared::CourseRecord& course,
-                     int first_cell, std::vector<std::pair<int, Half>>* seen) {
-  const FieldSequence sequence{90, {"Quit ADD?  Q=Quit, R=Resume", 31, kLegend}, nullptr};
-  return RunFieldSequence(terminal, sequence, first_cell, [&](int cell) {
-    const FieldOutcome outcome = EnterCell(grid, cell, round, course, kLegend);
-    seen->push_back({cell, grid.half()});
-    return outcome;
-  });
-}
-
-TEST(CellEntryTest, EighteenHoleRoundSwitchesHalvesBetweenHoleNineAndTen) {
-  RecordingTerminal terminal;
-  ScorecardGrid grid(terminal);
-  shared::RoundRecord round = EighteenHoleRound();
-  round.score = "444444444" "555555555";
-  const shared::CourseRecord course = CourseWithPars(std::string(18, '4'));
-  grid.DrawFrame();
-  grid.DrawHalf(Half::kHoles1To9, round, course);
+TEST_F(EighteenHoleGridTest, HalvesSwitchBetweenHoleNineAndTen) {
+  Draw("444444444" "555555555");
   // Hole 9 green passes, hole 10 score is shown in the back half; F1 there goes back to
   // hole 9 green in the front half; then quit.
-  terminal.Script("<Enter><F1><Esc>Q<Enter>");
+  terminal_.Script("<Enter><F1><Esc>Q<Enter>");
   std::vector<std::pair<int, Half>> seen;
-  EXPECT_EQ(RunCells(terminal, grid, &round, course, 45, &seen), SequenceEnd::kQuit);
+  const FieldSequence sequence{90, {"Quit ADD?  Q=Quit, R=Resume", 31, kLegend}, nullptr};
+  const SequenceEnd end = RunFieldSequence(terminal_, sequence, 45, [&](int cell) {
+    const FieldOutcome outcome = EnterCell(grid_, cell, &round_, course_, kLegend);
+    seen.push_back({cell, grid_.half()});
+    return outcome;
+  });
+  EXPECT_EQ(end, SequenceEnd::kQuit);
   EXPECT_EQ(seen, (std::vector<std::pair<int, Half>>{{45, Half::kHoles1To9},
                                                      {46, Half::kHoles10To18},
                                                      {45, Half::kHoles1To9}}));
-  EXPECT_EQ(terminal.TextAt(11, 63, 2), " 9");
-  EXPECT_EQ(terminal.TextAt(13, 64, 1), "4");
-  EXPECT_EQ(terminal.key_positions()[1], std::make_pair(13, 16));  // hole 10's score
+  EXPECT_EQ(terminal_.TextAt(11, 63, 2), " 9");
+  EXPECT_EQ(terminal_.TextAt(13, 64, 1), "4");
+  EXPECT_EQ(terminal_.key_positions()[1], std::make_pair(13, 16));  // hole 10's score
 }
 
-TEST(CellEntryTest, BackHalfShowsHolesTenToEighteenWithTheirValues) {
-  RecordingTerminal terminal;
-  ScorecardGrid grid(terminal);
-  shared::RoundRecord round = EighteenHoleRound();
-  round.score = "444444444" "567555555";
-  const shared::CourseRecord course = CourseWithPars(std::string(18, '4'));
-  grid.DrawFrame();
-  grid.DrawHalf(Half::kHoles1To9, round, course);
-  terminal.Script("<Enter>");
-  EnterCell(grid, CellNumber('3', 11, Statistic::kScore), &round, course, kLegend);
-  EXPECT_EQ(terminal.TextAt(11, 15, 2), "10");
-  EXPECT_EQ(terminal.TextAt(11, 63, 2), "18");
-  EXPECT_EQ(terminal.TextAt(13, 16, 13), "5  ║  6  ║  7");
-  EXPECT_EQ(terminal.TextAt(13, 69, 9), "36 48  84");
+TEST_F(EighteenHoleGridTest, BackHalfShowsHolesTenToEighteenWithTheirValues) {
+  Draw("444444444" "567555555");
+  terminal_.Script("<Enter>");
+  EnterCell(grid_, CellNumber('3', 11, Statistic::kScore), &round_, course_, kLegend);
+  EXPECT_EQ(terminal_.TextAt(11, 15, 2), "10");
+  EXPECT_EQ(terminal_.TextAt(11, 63, 2), "18");
+  EXPECT_EQ(terminal_.TextAt(13, 16, 13), "5  ║  6  ║  7");
+  EXPECT_EQ(terminal_.TextAt(13, 69, 9), "36 48  84");
 }
 
 }  // namespace
