@@ -66,7 +66,7 @@ class DiskTextFiles final : public TextFiles {
     close(fd);
     if (!status.ok()) return status;
     if (text.empty()) return FileStatus::AtEnd();
-    text.resize(std::min(text.find('\n'), kMaxLine));
+    text.resize(std::min({text.find('\n'), text.size(), kMaxLine}));
     if (!text.empty() && text.back() == '\r') text.pop_back();
     *line = std::move(text);
     return FileStatus::Ok();
