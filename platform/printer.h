@@ -17,7 +17,8 @@ class PrintDevice {
   virtual ~PrintDevice() = default;
   // Writes |bytes| as they are (line ends and form feeds included). "00"; "99" when the
   // destination cannot take them now (full disk, pipe not ready) so the caller may retry
-  // the same bytes; another failure status otherwise.
+  // the same bytes; another failure status otherwise. When a "99" came part-way through,
+  // offering the same bytes again writes only the part still missing.
   virtual FileStatus Write(std::string_view bytes) = 0;
   // Flushes and closes; for a command, waits for it to end.
   virtual FileStatus Close() = 0;
@@ -30,6 +31,11 @@ class PrintDevice {
 // returns a failure status with |*device| empty.
 FileStatus OpenPrinter(const std::string& environment_value, const std::string& working_dir,
                        std::unique_ptr<PrintDevice>* device);
+
+// As OpenPrinter with PARSCRIBE_PRINTER unset, with the date and time part of the new
+// report file's name given ("YYYYMMDD-HHMMSS"), so tests can make names clash.
+FileStatus TEST_OpenNewReportFile(const std::string& working_dir, const std::string& stamp,
+                                  std::unique_ptr<PrintDevice>* device);
 
 // A printer for tests that collects every byte written in |*sink| (which must outlive it).
 // |not_ready_writes| first writes answer "99" before the printer takes anything.

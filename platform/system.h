@@ -21,12 +21,18 @@ class Clock {
 };
 
 std::unique_ptr<Clock> NewSystemClock();
+// The clock pause in milliseconds for a PARSCRIBE_PAUSE_MS value (nullptr when unset): 500
+// when unset, empty or not all digits; at most 60000.
+int ClockPauseMillis(const char* environment_value);
 
-// True when |path| names an existing file.
+// True when |path| names an existing file (not a directory). Trailing blanks (the padding
+// of a file name field) are not part of the name.
 bool FileExists(const std::string& path);
-// Deletes |path|; 0 when it was deleted, non-zero otherwise.
+// Deletes |path| (trailing blanks ignored); 0 when it was deleted, otherwise the error
+// number (non-zero).
 int DeleteFile(const std::string& path);
-// The directory holding the running program (from /proc/self/exe), without trailing '/'.
+// The directory holding the running program (from /proc/self/exe), without trailing '/'
+// ("" if it cannot be found).
 std::string InstallationDirectory();
 // ASCII letters to upper case; everything else unchanged.
 std::string ToUpper(std::string_view text);

@@ -12,38 +12,13 @@
 #include <cstring>
 #include <string>
 
+#include "tests/e2e/programs/probe_text.h"
+
 namespace {
 
-void Out(const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(1, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return;
-    done += static_cast<size_t>(n);
-  }
-}
-
-void At(int line, int col, const std::string& text) {
-  Out("\x1b[" + std::to_string(line) + ";" + std::to_string(col) + "H" + text);
-}
-
-// Keys as readable text: ESC as "\e", other control bytes as "^X".
-std::string Readable(const std::string& bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c == 0x1b) {
-      out += "\\e";
-    } else if (c == 0x7f) {
-      out += "^?";
-    } else if (c < 0x20) {
-      out += '^';
-      out += static_cast<char>(c + '@');
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
+using probe::At;
+using probe::Out;
+using probe::Readable;
 
 termios saved_modes;
 bool raw = false;
