@@ -4,12 +4,12 @@
 #include "platform/indexed_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/test_temp_dir.h"
 
 namespace platform {
 namespace {
@@ -58,24 +58,11 @@ std::string Previous(IndexedFile& file) {
   return Shown(record, status);
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char name[] = "/tmp/parscribe-files-XXXXXX";
-    path_ = mkdtemp(name);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 class IndexedFileContractTest : public testing::TestWithParam<bool> {
  protected:
   IndexedFileContractTest()
       : store_(on_disk() ? NewDiskIndexedFileStore() : NewMemoryIndexedFileStore()),
-        name_(on_disk() ? dir_.path() + "/TEST.DAT" : "TEST.DAT") {}
+        name_(on_disk() ? dir_.File("TEST.DAT") : "TEST.DAT") {}
 
   bool on_disk() const { return GetParam(); }
 
@@ -92,7 +79,7 @@ class IndexedFileContractTest : public testing::TestWithParam<bool> {
     return file;
   }
 
-  TempDir dir_;
+  TestTempDir dir_;
   std::unique_ptr<IndexedFileStore> store_;
   std::string name_;
 };

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/test_temp_dir.h"
+
 namespace platform {
 namespace {
 
@@ -42,12 +44,6 @@ std::string Slurp(const std::string& path) {
 
 class SqliteIndexedFileTest : public testing::Test {
  protected:
-  SqliteIndexedFileTest() {
-    char name[] = "/tmp/parscribe-sqlite-XXXXXX";
-    dir_ = mkdtemp(name);
-    path_ = dir_ + "/TEST.DAT";
-  }
-  ~SqliteIndexedFileTest() override { std::filesystem::remove_all(dir_); }
 
   FileStatus Open(std::unique_ptr<IndexedFile>* file) {
     return store_->Open(path_, kLength, Spec(), file);
@@ -70,8 +66,9 @@ class SqliteIndexedFileTest : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::string dir_;
-  std::string path_;
+  TestTempDir temp_;
+  const std::string dir_ = temp_.path();
+  const std::string path_ = temp_.File("TEST.DAT");
   std::unique_ptr<IndexedFileStore> store_ = TEST_NewDiskIndexedFileStore(50);
 };
 

@@ -3,25 +3,19 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/test_temp_dir.h"
+
 namespace platform {
 namespace {
 
 class TextFileTest : public testing::Test {
  protected:
-  TextFileTest() {
-    char name[] = "/tmp/parscribe-text-XXXXXX";
-    dir_ = mkdtemp(name);
-    path_ = dir_ + "/DATE.CTL";
-  }
-  ~TextFileTest() override { std::filesystem::remove_all(dir_); }
-
   void Put(const std::string& contents) {
     std::ofstream(path_, std::ios::binary | std::ios::trunc) << contents;
   }
@@ -32,8 +26,9 @@ class TextFileTest : public testing::Test {
     return out.str();
   }
 
-  std::string dir_;
-  std::string path_;
+  TestTempDir temp_;
+  const std::string dir_ = temp_.path();
+  const std::string path_ = temp_.File("DATE.CTL");
   std::unique_ptr<TextFiles> files_ = NewDiskTextFiles();
 };
 
