@@ -1,0 +1,21 @@
+// Index recovery from the menu (options N, O and P): after a confirmation the screen is
+// cleared, REBUILD rebuilds the indexes of one data file, and a pause keeps its output readable.
+#pragma once
+
+#include "menu/main_menu.h"
+#include "menu/menu_system.h"
+
+namespace shared {
+class Program;
+}
+
+namespace menu {
+
+// Marks |option| with "->" at column 27 of its line and asks " Run this Utility?  (Y/N):"
+// at line 24 until the answer is Y or N (either case). On Y runs "CLS", REBUILD with the
+// option's data file and key specification (in the working directory), and "PAUSE", with
+// the terminal handed over. The caller paints the menu again in both cases.
+// REQUIRES: option.action is kRebuildIndex and the program has a command runner.
+void RecoverIndex(shared::Program& program, const MenuSystem& system, const MenuOption& option);
+
+}  // namespace menu

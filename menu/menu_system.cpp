@@ -1,0 +1,15 @@
+// The menu's outside services on the real system.
+#include "menu/menu_system.h"
+
+#include <iostream>
+
+#include "platform/system.h"
+
+namespace menu {
+
+MenuSystem RealMenuSystem() {
+  return MenuSystem{platform::InstallationDirectory(), platform::FileExists,
+                    platform::DeleteFile, &std::cout};
+}
+
+}  // namespace menu
