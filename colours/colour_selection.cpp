@@ -7,7 +7,6 @@
 #include "colours/colour_screen.h"
 #include "platform/field_entry.h"
 #include "shared/control_files.h"
-#include "shared/fatal_error.h"
 #include "shared/read_first.h"
 #include "shared/screen_frame.h"
 #include "shared/start_up.h"
@@ -119,13 +118,8 @@ class ColourSelection {
 int Run(shared::Program& program, const shared::Switches& switches) {
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/true);
   shared::OpenDataFiles(program, {shared::DataFile::kCourse});
-  shared::CourseRecord course;
-  platform::FileStatus status = shared::ReadFirstRecord(program.course(), &course);
-  if (!status.exact_ok()) {
-    shared::FatalStartUpError(
-        program, shared::FileErrorMessage(shared::DataFile::kCourse, shared::FileOperation::kRead),
-        status);
-  }
+  // The first tee area supplies the course banner; no course check is made.
+  const shared::CourseRecord course = shared::ReadFirstCourseRecord(program);
   // COLOR.CTL is only read here; it is replaced once, at the end, so that a program stopped
   // in between leaves the earlier colour record in place.
   const std::optional<shared::ColourSet> stored = StoredColourSet(program.text_files());

@@ -7,7 +7,6 @@
 #include "course_setup/modify.h"
 #include "course_setup/tee_area_screen.h"
 #include "platform/field_entry.h"
-#include "shared/fatal_error.h"
 #include "shared/read_first.h"
 #include "shared/start_up.h"
 
@@ -28,15 +27,7 @@ int Run(shared::Program& program, const shared::Switches& switches) {
   shared::OpenDataFiles(program, {shared::DataFile::kCourse});
 
   TeeArea tee_area;
-  shared::CourseRecord first;
-  platform::FileStatus status = shared::ReadFirstRecord(program.course(), &first);
-  if (!status.exact_ok()) {
-    // An empty file ends here with "10".
-    shared::FatalStartUpError(
-        program, shared::FileErrorMessage(shared::DataFile::kCourse, shared::FileOperation::kRead),
-        status);
-  }
-  tee_area.Take(first);
+  tee_area.Take(shared::ReadFirstCourseRecord(program));  // an empty file stops here with "10"
 
   shared::ReadColours(program);
   shared::ReadWorkingDate(program);

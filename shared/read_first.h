@@ -4,9 +4,12 @@
 
 #include "platform/file_status.h"
 #include "platform/indexed_file.h"
+#include "shared/course_file.h"
 #include "shared/record_file.h"
 
 namespace shared {
+
+class Program;
 
 // The first record in primary-key order into |*record|: "00", "10" when the file holds no
 // record at all, or the failure status of the start or the read. Leaves the file positioned
@@ -20,5 +23,10 @@ platform::FileStatus ReadFirstRecord(RecordFile<Record>& file, Record* record) {
   if (!status.exact_ok()) return status;
   return file.ReadNext(record);
 }
+
+// Start-up of the programs that show the first tee area without the course check: the first
+// course record in key order. Any status but "00" (an empty file gives "10") is the fatal
+// start-up error "COURSE FILE READ ERROR = ". REQUIRES: COURSE.DAT is open in |program|.
+CourseRecord ReadFirstCourseRecord(Program& program);
 
 }  // namespace shared
