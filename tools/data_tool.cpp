@@ -1,0 +1,87 @@
+// Command dispatch of the data tool.
+#include "tools/data_tool.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "tools/file_argument.h"
+#include "tools/init_files.h"
+#include "tools/record_dump.h"
+#include "tools/record_load.h"
+
+namespace tools {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: parscribe COMMAND [ARGUMENTS]\n"
+    "The data tool of PARSCRIBE: creates, fills and prints the data files of a working\n"
+    "directory (GOLFSTAT.DAT rounds, MEMBER.DAT members, COURSE.DAT the course).\n"
+    "\n"
+    "  init [DIR]         create GOLFSTAT.DAT and MEMBER.DAT empty and COURSE.DAT with the\n"
+    "                     tee areas 1, 2 and 3 not yet set up (DIR: default the current\n"
+    "                     directory, made if missing); refuses if any data file exists\n"
+    "  load FILE.DAT      read one fixed-length record per line from standard input (114\n"
+    "                     characters for GOLFSTAT.DAT, 104 for MEMBER.DAT, 75 for COURSE.DAT;\n"
+    "                     LF or CR LF) and write them, replacing records with the same key;\n"
+    "                     all or nothing: a bad line is named and nothing is written\n"
+    "  dump FILE.DAT      print the records in primary-key order, one per line\n"
+    "  --help             this text\n"
+    "\n"
+    "FILE.DAT may be a path ending in one of the three names. Exit status: 0 done,\n"
+    "1 failed (the reason on standard error), 2 wrong command line.\n";
+
+int UsageError(ToolContext& context, const std::string& message) {
+  context.err << "parscribe: " << message << "\n" << kUsage;
+  return kToolUsageError;
+}
+
+// The directory argument of init (and demo), made when it does not exist yet.
+bool MakeDirectory(const std::string& dir, std::ostream& err) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    err << "parscribe: cannot make the directory " << dir << ": " << error.message() << "\n";
+    return false;
+  }
+  return true;
+}
+
+int Init(const std::vector<std::string>& args, ToolContext& context) {
+  if (args.size() > 2) return UsageError(context, "init takes at most one directory");
+  const std::string dir = args.size() == 2 ? args[1] : ".";
+  if (!MakeDirectory(dir, context.err)) return kToolFailed;
+  if (!CreateDataFiles(context.store, dir, context.err)) return kToolFailed;
+  context.out << "Created GOLFSTAT.DAT, MEMBER.DAT and COURSE.DAT in " << dir << "\n";
+  return kToolOk;
+}
+
+// load and dump: one data file argument.
+int FileCommand(const std::vector<std::string>& args, ToolContext& context) {
+  if (args.size() != 2) return UsageError(context, args[0] + " takes one data file name");
+  std::optional<shared::DataFileLayout> layout = DataFileNamed(args[1]);
+  if (!layout) {
+    return UsageError(context, args[1] + " is not GOLFSTAT.DAT, MEMBER.DAT or COURSE.DAT");
+  }
+  const bool done =
+      args[0] == "load"
+          ? LoadRecords(context.store, args[1], *layout, context.in, context.out, context.err)
+          : DumpRecords(context.store, args[1], *layout, context.out, context.err);
+  return done ? kToolOk : kToolFailed;
+}
+
+}  // namespace
+
+int RunDataTool(const std::vector<std::string>& args, ToolContext& context) {
+  if (args.empty()) return UsageError(context, "no command given");
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    context.out << kUsage;
+    return kToolOk;
+  }
+  if (command == "init") return Init(args, context);
+  if (command == "load" || command == "dump") return FileCommand(args, context);
+  return UsageError(context, "unknown command " + command);
+}
+
+}  // namespace tools
