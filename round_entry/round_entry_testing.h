@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "round_entry/grid/grid_testing.h"
 #include "round_entry/round_entry.h"
 #include "shared/course_file.h"
 #include "shared/data_files.h"
@@ -58,6 +59,24 @@ inline shared::RoundRecord StoredRound(std::string tee_area, std::string round_t
   return round;
 }
 
+// A test clock that keeps the message line (trimmed) at every clock pause.
+class MessageClock : public shared::TestClock {
+ public:
+  // The terminal must outlive the clock.
+  explicit MessageClock(const platform::Terminal& terminal) : terminal_(terminal) {}
+  void Pause() override {
+    std::string text = terminal_.TextAt(23, 3, 76);
+    text.erase(text.find_last_not_of(' ') + 1);
+    messages_.push_back(text);
+    shared::TestClock::Pause();
+  }
+  const std::vector<std::string>& messages() const { return messages_; }
+
+ private:
+  const platform::Terminal& terminal_;
+  std::vector<std::string> messages_;
+};
+
 class RoundEntryTest : public ::testing::Test {
  protected:
   // Tee area 1 has par 3 on holes 2, 4, 6, 8; tee areas 2 and 3 are all par 4.
@@ -78,14 +97,8 @@ class RoundEntryTest : public ::testing::Test {
     files_.Put("DATE.CTL", {"12122026"});
   }
 
-  static shared::CourseRecord Course(std::string tee_area, std::string_view pars) {
-    shared::CourseRecord course;
-    course.tee_area = std::move(tee_area);
-    course.course_name = shared::PadTo("PINE VALLEY", 25);
-    course.group_name = shared::PadTo("SATURDAY GROUP", 25);
-    course.hole_par = std::string(pars);
-    shared::UpdateParTotals(&course);
-    return course;
+  static shared::CourseRecord Course(std::string_view tee_area, std::string_view pars) {
+    return grid_testing::CourseWithPars(pars, tee_area);
   }
 
   void LoadCourse(const std::vector<shared::CourseRecord>& records) {
@@ -115,6 +128,9 @@ class RoundEntryTest : public ::testing::Test {
     std::unique_ptr<platform::IndexedFile> opened;
     EXPECT_TRUE(shared::OpenDataFile(*memory_, shared::DataFile::kRounds, &opened).exact_ok());
     std::vector<std::string> records;
+    if (!opened->Start(shared::kRoundPrimaryKey, platform::Relation::kNotLess, " ").ok()) {
+      return records;  // no round at all
+    }
     std::string record;
     while (opened->ReadNext(&record).ok()) records.push_back(record);
     return records;
@@ -152,11 +168,11 @@ class RoundEntryTest : public ::testing::Test {
     return cursors;
   }
 
+  shared::TestTerminal terminal_;
   std::unique_ptr<platform::IndexedFileStore> memory_ = platform::NewMemoryIndexedFileStore();
   shared::FaultyIndexedFileStore store_{*memory_};
   shared::TestTextFiles files_;
-  shared::TestClock clock_;
-  shared::TestTerminal terminal_;
+  MessageClock clock_{terminal_};
 };
 
 }  // namespace round_entry_testing
