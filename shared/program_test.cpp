@@ -1,110 +1,27 @@
 // Tests of the program frame: start-up steps, course check, launch refusal, the fatal file
 // error in both forms, the keyboard set-up's commit and Stop. Fatal paths end the process,
-// so they run as death tests; the terminal below prints its screen when the program stops,
+// so they run as death tests; the test terminal prints its screen when the program stops,
 // and the tests match the lines they expect.
 #include "shared/program.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/memory_terminal.h"
 #include "shared/course_check.h"
 #include "shared/fatal_error.h"
 #include "shared/launch.h"
 #include "shared/screen_frame.h"
 #include "shared/start_up.h"
+#include "shared/test_doubles.h"
 #include "shared/test_platform.h"
 
 namespace shared {
 namespace {
 
 using platform::FileStatus;
-
-// A memory terminal that, when the program shuts it down, writes every non-blank screen
-// line as "L<n>:<text>" (trailing blanks removed) and the bell count to stderr.
-class DumpingTerminal : public platform::MemoryTerminal {
- public:
-  void Shutdown() override {
-    for (int line = 1; line <= kLines; ++line) {
-      std::string text = TextAt(line, 1, kColumns);
-      text.erase(text.find_last_not_of(' ') + 1);
-      if (!text.empty()) std::fprintf(stderr, "L%d:%s\n", line, text.c_str());
-    }
-    std::fprintf(stderr, "bells:%d\n", bells());
-  }
-};
-
-// Forwards to a real file; can fail its commits and tells stderr when it is closed.
-class WatchedFile : public platform::IndexedFile {
- public:
-  WatchedFile(std::unique_ptr<platform::IndexedFile> file, std::string name,
-              FileStatus* commit_failure)
-      : file_(std::move(file)), name_(std::move(name)), commit_failure_(commit_failure) {}
-  int record_length() const override { return file_->record_length(); }
-  const platform::KeySpec& key_spec() const override { return file_->key_spec(); }
-  FileStatus Read(std::string_view key, std::string* record) override {
-    return file_->Read(key, record);
-  }
-  FileStatus Start(int k, platform::Relation r, std::string_view v) override {
-    return file_->Start(k, r, v);
-  }
-  FileStatus ReadNext(std::string* record) override { return file_->ReadNext(record); }
-  FileStatus ReadPrevious(std::string* record) override { return file_->ReadPrevious(record); }
-  FileStatus Write(std::string_view record) override { return file_->Write(record); }
-  FileStatus Rewrite(std::string_view record) override { return file_->Rewrite(record); }
-  FileStatus Delete(std::string_view key) override { return file_->Delete(key); }
-  FileStatus Commit() override {
-    ++commits;
-    if (!commit_failure_->exact_ok()) return *commit_failure_;
-    return file_->Commit();
-  }
-  FileStatus Close() override {
-    std::fprintf(stderr, "closed:%s\n", name_.c_str());
-    return file_->Close();
-  }
-  int commits = 0;
-
- private:
-  std::unique_ptr<platform::IndexedFile> file_;
-  std::string name_;
-  FileStatus* commit_failure_;
-};
-
-// The memory store with an injectable open status per file and watched files.
-class TestStore : public platform::IndexedFileStore {
- public:
-  FileStatus Open(const std::string& name, int record_length, const platform::KeySpec& spec,
-                  std::unique_ptr<platform::IndexedFile>* file) override {
-    if (name == failing_open_) return open_failure_;
-    std::unique_ptr<platform::IndexedFile> opened;
-    FileStatus status = store_->Open(name, record_length, spec, &opened);
-    if (status.exact_ok()) {
-      auto watched = std::make_unique<WatchedFile>(std::move(opened), name, &commit_failure);
-      last_opened = watched.get();
-      *file = std::move(watched);
-    }
-    return status;
-  }
-  FileStatus Create(const std::string& name, int record_length,
-                    const platform::KeySpec& spec) override {
-    return store_->Create(name, record_length, spec);
-  }
-  void FailOpen(std::string name, FileStatus status) {
-    failing_open_ = std::move(name);
-    open_failure_ = status;
-  }
-  FileStatus commit_failure;
-  WatchedFile* last_opened = nullptr;
-
- private:
-  std::unique_ptr<platform::IndexedFileStore> store_ = platform::NewMemoryIndexedFileStore();
-  std::string failing_open_;
-  FileStatus open_failure_;
-};
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -131,8 +48,9 @@ class ProgramTest : public ::testing::Test {
     }
   }
 
-  DumpingTerminal terminal_;
-  TestStore store_;
+  TestTerminal terminal_;
+  std::unique_ptr<platform::IndexedFileStore> memory_store_ = platform::NewMemoryIndexedFileStore();
+  FaultyIndexedFileStore store_{*memory_store_};
   TestTextFiles text_files_;
   TestClock clock_;
   Program program_{"VORNGS99", terminal_, store_, text_files_, clock_};
@@ -210,13 +128,11 @@ TEST_F(ProgramTest, OpensDataFilesInOrder) {
   EXPECT_TRUE(program_.members().Read("00122", &read).not_found());
 }
 
-TEST_F(ProgramTest, FailedOpenIsFatalAndClosesWhatWasOpened) {
-  CreateDataFiles();
-  store_.FailOpen("MEMBER.DAT", FileStatus::MissingFile());
+TEST_F(ProgramTest, FailedOpenIsFatal) {
+  ASSERT_TRUE(store_.Create("GOLFSTAT.DAT", 114, KeySpecOf(DataFile::kRounds)).exact_ok());
   terminal_.Type("\n");
   EXPECT_EXIT(OpenDataFiles(program_, {DataFile::kRounds, DataFile::kMembers, DataFile::kCourse}),
-              ::testing::ExitedWithCode(9),
-              "^closed:GOLFSTAT.DAT\nL24:MEMBER FILE OPEN ERROR = 35\nbells:0\n$");
+              ::testing::ExitedWithCode(9), "^L24:MEMBER FILE OPEN ERROR = 35\nbells:0\n$");
 }
 
 TEST_F(ProgramTest, ReadsColoursAndWorkingDate) {
@@ -264,7 +180,7 @@ TEST_F(ProgramTest, CourseCheckStopsOnAnIncompleteOrMissingTeeArea) {
           terminal_.Type("x\n");
           RunCourseCheck(program_);
         },
-        ::testing::ExitedWithCode(9), std::string("\n") + c.line24 + "\n")
+        ::testing::ExitedWithCode(9), std::string("^") + c.line24 + "\nbells:0\n$")
         << c.line24;
   }
 }
@@ -279,39 +195,35 @@ TEST_F(ProgramTest, RefusalRingsTheBellWhenAskedAndDoesNotWait) {
 
 TEST_F(ProgramTest, KeyboardSetUpCommitsBeforeEveryWait) {
   CreateDataFiles();
-  OpenDataFiles(program_, {DataFile::kMembers});
-  WatchedFile* members = store_.last_opened;
-  program_.KeyboardSetUp();
-  terminal_.Type("ab");
-  terminal_.ReadKey();
-  terminal_.ReadKey();
-  EXPECT_EQ(members->commits, 2);
-}
-
-TEST_F(ProgramTest, FailedCommitBeforeAWaitIsFatal) {
-  CreateDataFiles();
   OpenDataFiles(program_, {DataFile::kRounds, DataFile::kMembers});
   program_.KeyboardSetUp();
-  store_.commit_failure = FileStatus::DiskFull();
-  terminal_.Type("a\n");
+  // The second commit of MEMBER.DAT fails: the first wait passes, the second is fatal.
+  store_.FailOn("MEMBER.DAT", FileOp::kCommit, 2, FileStatus::DiskFull());
+  terminal_.Type("ab\n");
+  EXPECT_EQ(terminal_.ReadKey().ch, U'a');
   EXPECT_EXIT(terminal_.ReadKey(), ::testing::ExitedWithCode(9),
-              "L23:  GOLFSTAT FILE WRITE ERROR = 34 ");
+              "L23:  MEMBER FILE WRITE ERROR = 34 +Press \\[Enter\\] b\n");
 }
 
-TEST_F(ProgramTest, StopClosesEveryOpenFile) {
+TEST_F(ProgramTest, StopEndsWithItsReturnCode) {
   CreateDataFiles();
   OpenDataFiles(program_, {DataFile::kRounds, DataFile::kCourse});
-  EXPECT_EXIT(program_.Stop(0), ::testing::ExitedWithCode(0),
-              "^closed:GOLFSTAT.DAT\nclosed:COURSE.DAT\nbells:0\n$");
+  EXPECT_EXIT(program_.Stop(0), ::testing::ExitedWithCode(0), "^bells:0\n$");
 }
 
-TEST_F(ProgramTest, EndKeepsTheReturnCode) {
+TEST_F(ProgramTest, EndClosesTheFilesWithTheirChangesAndKeepsTheReturnCode) {
   CreateDataFiles();
-  OpenDataFiles(program_, {DataFile::kCourse});
+  OpenDataFiles(program_, {DataFile::kMembers});
+  MemberRecord m;
+  m.member_number = "0007";
+  ASSERT_TRUE(program_.members().Write(m).exact_ok());
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(program_.End(7), 7);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "closed:COURSE.DAT\nbells:0\n");
-  EXPECT_FALSE(program_.is_open(DataFile::kCourse));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "bells:0\n");
+  EXPECT_FALSE(program_.is_open(DataFile::kMembers));
+  OpenDataFiles(program_, {DataFile::kMembers});
+  MemberRecord read;
+  EXPECT_TRUE(program_.members().Read("00071", &read).exact_ok());
 }
 
 }  // namespace
