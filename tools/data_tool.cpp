@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/system.h"
+#include "shared/date_check.h"
+#include "tools/demo.h"
 #include "tools/file_argument.h"
 #include "tools/init_files.h"
 #include "tools/record_dump.h"
@@ -26,6 +29,12 @@ constexpr std::string_view kUsage =
     "                     LF or CR LF) and write them, replacing records with the same key;\n"
     "                     all or nothing: a bad line is named and nothing is written\n"
     "  dump FILE.DAT      print the records in primary-key order, one per line\n"
+    "  demo [DIR] [--rounds N] [--members M] [--date MMDDYYYY]\n"
+    "                     make a working directory (default the current one) to look\n"
+    "                     around in: a complete course, M members (default 40), N rounds\n"
+    "                     (default 3000) played over the two years up to the working date\n"
+    "                     (default today), and DATE.CTL; refuses if any data file exists.\n"
+    "                     Big directories are quick: --rounds 1000000 --members 10000\n"
     "  --help             this text\n"
     "\n"
     "FILE.DAT may be a path ending in one of the three names. Exit status: 0 done,\n"
@@ -70,6 +79,57 @@ int FileCommand(const std::vector<std::string>& args, ToolContext& context) {
   return done ? kToolOk : kToolFailed;
 }
 
+// |text| as a whole number from |low| to |high|, or nullopt.
+std::optional<long> NumberIn(const std::string& text, long low, long high) {
+  if (text.empty() || text.size() > 9 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  const long value = std::stol(text);
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+int Demo(const std::vector<std::string>& args, ToolContext& context) {
+  DemoOptions options;
+  options.working_date = shared::SystemToEntry(context.clock.SystemDateYYMMDD());
+  std::optional<std::string> dir;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--rounds" || arg == "--members" || arg == "--date") {
+      if (i + 1 == args.size()) return UsageError(context, arg + " needs a value");
+      const std::string& value = args[++i];
+      if (arg == "--rounds") {
+        std::optional<long> rounds = NumberIn(value, 0, 20000000);
+        if (!rounds) return UsageError(context, "--rounds takes a number from 0 to 20000000");
+        options.rounds = *rounds;
+      } else if (arg == "--members") {
+        std::optional<long> members = NumberIn(value, 1, kMaxDemoMembers);
+        if (!members) {
+          return UsageError(context, "--members takes a number from 1 to " +
+                                         std::to_string(kMaxDemoMembers));
+        }
+        options.members = static_cast<int>(*members);
+      } else {
+        if (!shared::IsValidDate(value)) {
+          return UsageError(context, "--date takes a date MMDDYYYY from 01011980 to 12312079");
+        }
+        options.working_date = value;
+      }
+    } else if (arg.starts_with("-") || dir) {
+      return UsageError(context, "demo does not take " + arg);
+    } else {
+      dir = arg;
+    }
+  }
+  const std::string directory = dir.value_or(".");
+  if (!MakeDirectory(directory, context.err)) return kToolFailed;
+  return MakeDemo(context.store, context.text_files, directory, options, context.out,
+                  context.err)
+             ? kToolOk
+             : kToolFailed;
+}
+
 }  // namespace
 
 int RunDataTool(const std::vector<std::string>& args, ToolContext& context) {
@@ -81,6 +141,7 @@ int RunDataTool(const std::vector<std::string>& args, ToolContext& context) {
   }
   if (command == "init") return Init(args, context);
   if (command == "load" || command == "dump") return FileCommand(args, context);
+  if (command == "demo") return Demo(args, context);
   return UsageError(context, "unknown command " + command);
 }
 

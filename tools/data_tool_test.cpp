@@ -12,6 +12,7 @@
 #include "shared/round_file.h"
 #include "shared/test_doubles.h"
 #include "shared/test_platform.h"
+#include "tools/demo_data.h"
 
 namespace tools {
 namespace {
@@ -233,6 +234,55 @@ TEST_F(DataToolTest, LoadOrDumpOfAMissingFileFails) {
   EXPECT_EQ(Run({"load", Path("COURSE.DAT")}, ""), kToolFailed);
   EXPECT_NE(err_.find("parscribe init"), std::string::npos) << err_;
   EXPECT_FALSE(fs::exists(Path("COURSE.DAT")));
+}
+
+TEST_F(DataToolTest, DemoMakesAWorkingDirectoryTheProgramsAccept) {
+  const std::string demo = Path("club");
+  ASSERT_EQ(Run({"demo", demo, "--rounds", "700", "--members", "15", "--date", "06152024"}),
+            kToolOk)
+      << err_;
+  EXPECT_NE(out_.find("15 members, 700 rounds, working date 06/15/2024"), std::string::npos)
+      << out_;
+  EXPECT_EQ(text_files_.Get(demo + "/DATE.CTL"), std::vector<std::string>{"06152024"});
+  DemoClub club({.rounds = 700, .members = 15, .working_date = "06152024"});
+  std::vector<std::string> rounds;
+  ASSERT_TRUE(club.GenerateRounds([&](std::string_view r) {
+    rounds.emplace_back(r);
+    return true;
+  }));
+  EXPECT_EQ(Dump("club/GOLFSTAT.DAT"), rounds);
+  const std::vector<std::string> members = Dump("club/MEMBER.DAT");
+  ASSERT_EQ(members.size(), 15u);
+  EXPECT_EQ(members[0], club.members()[0].Format());
+  const std::vector<std::string> course = Dump("club/COURSE.DAT");
+  ASSERT_EQ(course.size(), 3u);
+  for (const std::string& tee : course) EXPECT_TRUE(shared::CourseRecord::Parse(tee).set_up());
+}
+
+TEST_F(DataToolTest, DemoDefaultsToAFewDozenMembersAndThousandsOfRoundsToday) {
+  clock_.set_system_date("250301");
+  ASSERT_EQ(Run({"demo", dir_.string()}), kToolOk) << err_;
+  EXPECT_NE(out_.find("40 members, 3000 rounds, working date 03/01/2025"), std::string::npos)
+      << out_;
+  EXPECT_EQ(Dump("GOLFSTAT.DAT").size(), 3000u);
+}
+
+TEST_F(DataToolTest, DemoRefusesExistingDataFilesAndBadOptions) {
+  ASSERT_EQ(Run({"init", dir_.string()}), kToolOk);
+  EXPECT_EQ(Run({"demo", dir_.string(), "--rounds", "10"}), kToolFailed);
+  EXPECT_NE(err_.find("already exists"), std::string::npos) << err_;
+  EXPECT_TRUE(Dump("GOLFSTAT.DAT").empty());
+  const std::vector<std::string> mistakes[] = {
+      {"demo", "--rounds"},          {"demo", "--rounds", "-5"},    {"demo", "--rounds", "1e6"},
+      {"demo", "--members", "0"},    {"demo", "--members", "90000"}, {"demo", "--date", "02302024"},
+      {"demo", "--seed", "1"},       {"demo", "a", "b"},
+  };
+  for (const auto& args : mistakes) {
+    EXPECT_EQ(Run(args), kToolUsageError) << args.back();
+  }
+  EXPECT_EQ(Run({"demo", Path("x"), "--rounds", "100000", "--members", "2"}), kToolFailed);
+  EXPECT_NE(err_.find("too many"), std::string::npos) << err_;
+  EXPECT_FALSE(fs::exists(Path("x/GOLFSTAT.DAT")));
 }
 
 }  // namespace
