@@ -89,6 +89,9 @@ void RejectSelection(platform::Terminal& terminal, platform::Clock& clock,
                      std::string_view message) {
   terminal.Bell();
   terminal.Display(kSelectionLine, 1, shared::PadTo(message, kRejectionWidth));
+  // The real terminal brings the screen up to date only when it looks at the keyboard;
+  // without this look the message would never be seen during the pause.
+  (void)terminal.KeyWaiting();
   clock.Pause();
   // Over the whole field, so that no end of a longer message is left beside the prompt.
   terminal.Display(kSelectionLine, 1, shared::PadTo(" ENTER A SELECTION:", kRejectionWidth));

@@ -1,0 +1,372 @@
+// End-to-end tests of VORNGS00 in a pseudo-terminal: the start-up checks, the working date
+// confirmation, the options and the command lines they start, and the two ways out. The
+// programs the menu starts are copies of a recording program in a test installation.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "tests/e2e/pty_harness.h"
+#include "tests/e2e/work_dir.h"
+
+namespace menu {
+namespace {
+
+using e2e::PtyProgram;
+using e2e::RunOptions;
+using e2e::WorkDir;
+
+const std::vector<std::string> kChildNames = {"VORNGS01", "VORNGS02", "VORNGS04",
+                                              "VORNGS05", "VORNGS06", "VORNGS07",
+                                              "VORNGS10", "VORNGS13", "REBUILD"};
+
+// A test installation directory: a copy of VORNGS00 and the recording program under the
+// name of every other program, except the files |left_out|.
+class Installation {
+ public:
+  explicit Installation(const std::set<std::string>& left_out = {}) {
+    if (!left_out.count("VORNGS00")) Copy(e2e::BinDir() + "/VORNGS00", "VORNGS00");
+    for (const std::string& name : kChildNames) {
+      if (!left_out.count(name)) Copy(e2e::TestBinDir() + "/record_argv", name);
+    }
+  }
+  const std::string& path() const { return dir_.path(); }
+  std::string File(const std::string& name) const { return dir_.File(name); }
+
+ private:
+  void Copy(const std::string& from, const std::string& name) {
+    std::error_code error;
+    std::filesystem::copy_file(from, dir_.File(name), error);
+    ASSERT_FALSE(error) << from << ": " << error.message();
+  }
+  WorkDir dir_;
+};
+
+// A working directory holding the three data files (the menu only looks for them).
+void PutDataFiles(WorkDir& work) {
+  for (const char* name : {"GOLFSTAT.DAT", "MEMBER.DAT", "COURSE.DAT"}) work.WriteText(name, "");
+}
+
+std::unique_ptr<PtyProgram> StartMenu(const Installation& installation, const WorkDir& work,
+                                      const std::string& fake_date = "2024-06-15",
+                                      std::vector<std::pair<std::string, std::string>> env = {}) {
+  RunOptions options;
+  options.program = installation.File("VORNGS00");
+  options.working_dir = work.path();
+  options.fake_date = fake_date;
+  options.env = std::move(env);
+  return PtyProgram::Start(options);
+}
+
+// Accepts the computer's date and waits for the menu.
+void AcceptDate(PtyProgram& menu) {
+  ASSERT_TRUE(menu.WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
+  menu.Enter();
+  ASSERT_TRUE(menu.WaitFor("Date Okay? (Y/N):", 23, 3));
+  menu.Type("y");
+  menu.Enter();
+  ASSERT_TRUE(menu.WaitFor("ENTER A SELECTION:", 24, 2));
+}
+
+TEST(MenuE2eTest, InstallCheckListsTheMissingProgramsAndStops) {
+  Installation installation({"VORNGS02", "REBUILD"});
+  WorkDir work;
+  PutDataFiles(work);
+  auto menu = StartMenu(installation, work);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->WaitExit(), 9);
+  EXPECT_TRUE(menu->WaitForLines({
+      "VORNGS02                 Not Installed!",
+      "REBUILD                  Not Installed!",
+      "",
+      "PARSCRIBE - Release 1.0",
+      "Please refer to Software Installation Instructions",
+      "Looked in: " + installation.path(),
+      "",
+  }));
+}
+
+TEST(MenuE2eTest, DataFileCheckListsAllThreeMissingFiles) {
+  Installation installation;
+  WorkDir work;
+  auto menu = StartMenu(installation, work);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->WaitExit(), 9);
+  EXPECT_TRUE(menu->WaitForLines({
+      "Data File: GOLFSTAT.DAT             Not Found!",
+      "Data File: MEMBER.DAT               Not Found!",
+      "Data File: COURSE.DAT               Not Found!",
+      "",
+      "PARSCRIBE - Release 1.0",
+      "Please refer to instructions on Setting Up",
+      "and Maintaining a Working Directory.",
+      "",
+  }));
+  EXPECT_FALSE(work.Exists("DATE.CTL"));
+}
+
+TEST(MenuE2eTest, EnterAcceptsTheComputersDateWhichTheMenuShowsAndZDeletes) {
+  Installation installation;
+  WorkDir work;
+  PutDataFiles(work);
+  auto menu = StartMenu(installation, work);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->WaitForLines({
+      "",
+      "                 ╔════════════════════════════════════════════╗",
+      "                 ║            PARSCRIBE  Rel. 1.0             ║",
+      "                 ╚════════════════════════════════════════════╝",
+      "",
+      "                              DOS System Date is:",
+      "                                  06/15/2024",
+  }));
+  ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
+  EXPECT_EQ(menu->TextAt(15, 36, 8), "06152024");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Date Okay? (Y/N):", 23, 3));
+  EXPECT_EQ(menu->TextAt(15, 35, 10), "06/15/2024");
+  menu->Type("Y");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Date: 06/15/2024", 3, 5));
+  EXPECT_EQ(work.ReadText("DATE.CTL"), "06152024\r\n");
+  menu->Type("z");
+  menu->Enter();
+  EXPECT_EQ(menu->WaitExit(), 0);
+  EXPECT_TRUE(menu->WaitForLines({"Knock'em Stiff!", ""}));
+  EXPECT_FALSE(work.Exists("DATE.CTL"));
+}
+
+TEST(MenuE2eTest, InvalidDateBringsTheComputersDateBack) {
+  Installation installation;
+  WorkDir work;
+  PutDataFiles(work);
+  auto menu = StartMenu(installation, work);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
+  menu->Type("02302024");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Enter a valid date from 01/01/1980 to 12/31/2079", 23, 3));
+  ASSERT_TRUE(menu->WaitFor("Press [Enter]", 23, 64));
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
+  EXPECT_EQ(menu->TextAt(15, 35, 10), " 06152024 ");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Date Okay? (Y/N):", 23, 3));
+  EXPECT_EQ(menu->TextAt(15, 35, 10), "06/15/2024");
+}
+
+TEST(MenuE2eTest, AnswerNKeepsTheTypedDate) {
+  Installation installation;
+  WorkDir work;
+  PutDataFiles(work);
+  auto menu = StartMenu(installation, work);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
+  menu->Type("07041990");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Date Okay? (Y/N):", 23, 3));
+  EXPECT_EQ(menu->TextAt(15, 35, 10), "07/04/1990");
+  menu->Type("n");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
+  EXPECT_EQ(menu->TextAt(15, 35, 10), " 07041990 ");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Date Okay? (Y/N):", 23, 3));
+  menu->Type("y");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("Date: 07/04/1990", 3, 5));
+  EXPECT_EQ(work.ReadText("DATE.CTL"), "07041990\r\n");
+}
+
+TEST(MenuE2eTest, EscOrF4AtTheDateSayComeBackSoonAndLeaveDateCtlAlone) {
+  for (int quit_key : {0, 4}) {
+    SCOPED_TRACE(quit_key == 0 ? "Esc" : "F4");
+    Installation installation;
+    WorkDir work;
+    PutDataFiles(work);
+    work.WriteText("DATE.CTL", "01011990\r\n");
+    auto menu = StartMenu(installation, work);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
+    menu->F(1);  // other function keys change nothing
+    menu->Up();
+    menu->Type("1231");
+    if (quit_key == 0) menu->Esc(); else menu->F(4);
+    EXPECT_EQ(menu->WaitExit(), 9);
+    EXPECT_TRUE(menu->WaitForLines({"Come Back Soon!", ""}));
+    EXPECT_EQ(work.ReadText("DATE.CTL"), "01011990\r\n");
+  }
+}
+
+TEST(MenuE2eTest, ComputersDateGoesThroughTheCenturyWindow) {
+  struct Case {
+    const char* fake_date;
+    const char* shown;
+  } const cases[] = {
+      {"1979-12-31", "12/31/2079"},
+      {"1980-01-01", "01/01/1980"},
+      {"2000-02-29", "02/29/2000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fake_date);
+    Installation installation;
+    WorkDir work;
+    PutDataFiles(work);
+    auto menu = StartMenu(installation, work, c.fake_date);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->WaitFor(c.shown, 7, 35));
+    AcceptDate(*menu);
+    EXPECT_TRUE(menu->WaitFor(std::string("Date: ") + c.shown, 3, 5));
+  }
+}
+
+// Types |letter| at the menu, waits for the recording program to show |argv| and lets it end;
+// then waits for the menu to be painted again.
+void StartAndReturn(PtyProgram& menu, const std::string& letter, const std::string& argv) {
+  menu.Type(letter);
+  menu.Enter();
+  ASSERT_TRUE(menu.WaitForText("ARGV: " + argv)) << letter;
+  menu.Enter();
+  ASSERT_TRUE(menu.WaitFor("A) Add Front-9 Rounds", 8, 2)) << letter;
+  // The terminal first shows the menu as it was, with the letter in the field; the menu
+  // painted afresh has the field blank.
+  ASSERT_TRUE(menu.WaitFor("ENTER A SELECTION:  ", 24, 2)) << letter;
+}
+
+TEST(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
+  Installation installation;
+  WorkDir work;
+  PutDataFiles(work);
+  auto menu = StartMenu(installation, work);
+  ASSERT_NE(menu, nullptr);
+  AcceptDate(*menu);
+  const std::string dir = installation.path() + "/";
+  struct Case {
+    const char* letter;
+    std::string argv;
+  } const cases[] = {
+      {"A", dir + "VORNGS01 (+1+5)"}, {"b", dir + "VORNGS01 (+2+5)"},
+      {"C", dir + "VORNGS01 (+3+5)"}, {"e", dir + "VORNGS02 (+5)"},
+      {"H", dir + "VORNGS05 (+5)"},   {"i", dir + "VORNGS06 (+5)"},
+      {"J", dir + "VORNGS04 (+1+5)"}, {"k", dir + "VORNGS04 (+2+5)"},
+      {"L", dir + "VORNGS04 (+3+5)"}, {"q", dir + "VORNGS07 (+5)"},
+      {"T", dir + "VORNGS10 (+1+5)"}, {"u", dir + "VORNGS10 (+2+5)"},
+      {"X", dir + "VORNGS13 (+5)"},   {"a", dir + "VORNGS01 (+1+5)"},
+  };
+  std::string log;
+  for (const Case& c : cases) {
+    StartAndReturn(*menu, c.letter, c.argv);
+    log += c.argv + "\n";
+  }
+  EXPECT_EQ(work.ReadText("ARGV.LOG"), log);
+  EXPECT_EQ(menu->TextAt(3, 5, 16), "Date: 06/15/2024");
+  EXPECT_EQ(menu->bells(), 0);
+  menu->Type("Z");
+  menu->Enter();
+  EXPECT_EQ(menu->WaitExit(), 0);
+}
+
+TEST(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
+  Installation installation;
+  WorkDir work;
+  PutDataFiles(work);
+  // A clock pause long enough to see the message come and go.
+  auto menu = StartMenu(installation, work, "2024-06-15", {{"PARSCRIBE_PAUSE_MS", "300"}});
+  ASSERT_NE(menu, nullptr);
+  AcceptDate(*menu);
+  struct Case {
+    const char* keys;  // sent before Enter; "\x1b" is Esc
+    const char* message;
+  } const cases[] = {
+      {"1", " Invalid Option!"},       {"Y", " Invalid Option!"},
+      {"\x1b", " Invalid Option!"},    {"", " Invalid Option!"},
+      {"d", " Option Not Available!"}, {"W", " Option Not Available!"},
+  };
+  int bells = menu->bells();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    menu->Send(c.keys);
+    if (std::string(c.keys) != "\x1b") menu->Enter();
+    EXPECT_TRUE(menu->WaitFor(c.message, 24, 1));
+    EXPECT_TRUE(menu->WaitFor(" ENTER A SELECTION:                     ", 24, 1));
+    EXPECT_EQ(menu->bells(), ++bells);
+    EXPECT_EQ(menu->TextAt(22, 30, 14), "Z) Exit To DOS");
+  }
+  EXPECT_FALSE(work.Exists("ARGV.LOG"));
+  menu->Type("z");
+  menu->Enter();
+  EXPECT_EQ(menu->WaitExit(), 0);
+}
+
+TEST(MenuE2eTest, IndexRebuildRunsClsRebuildAndPauseAfterYes) {
+  Installation installation;
+  WorkDir work;
+  PutDataFiles(work);
+  auto menu = StartMenu(installation, work);
+  ASSERT_NE(menu, nullptr);
+  AcceptDate(*menu);
+  struct Case {
+    const char* letter;
+    int line;
+    std::string argv;
+  } const cases[] = {
+      {"n", 15, "REBUILD //q GOLFSTAT.DAT /k:1+16:6+8d:1+4,5+1,17+8d:17+8d /i /v /e"},
+      {"O", 16, "REBUILD //q MEMBER.DAT /k:1+5:6+30d /i /v /e"},
+      {"p", 17, "REBUILD //q COURSE.DAT /k:1+1 /i /v /e"},
+  };
+  std::string log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    menu->Type(c.letter);
+    menu->Enter();
+    ASSERT_TRUE(menu->WaitFor(" Run this Utility?  (Y/N):", 24, 1));
+    EXPECT_EQ(menu->TextAt(c.line, 27, 2), "->");
+    menu->Type("x");
+    menu->Enter();
+    menu->Type("y");
+    menu->Enter();
+    // The screen was cleared: the utility's output starts at the top.
+    const std::string argv = installation.path() + "/" + c.argv;
+    ASSERT_TRUE(menu->WaitFor(("ARGV: " + argv).substr(0, 80), 1, 1));
+    menu->Enter();
+    ASSERT_TRUE(menu->WaitForText("Press any key to continue . . ."));
+    menu->Type(" ");
+    ASSERT_TRUE(menu->WaitFor("ENTER A SELECTION:  ", 24, 2));
+    EXPECT_EQ(menu->TextAt(c.line, 27, 2), "  ");
+    log += argv + "\n";
+  }
+  EXPECT_EQ(work.ReadText("ARGV.LOG"), log);
+
+  menu->Type("O");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor(" Run this Utility?  (Y/N):", 24, 1));
+  menu->Type("n");
+  menu->Enter();
+  ASSERT_TRUE(menu->WaitFor("ENTER A SELECTION:", 24, 2));
+  EXPECT_EQ(menu->TextAt(16, 27, 2), "  ");
+  EXPECT_EQ(work.ReadText("ARGV.LOG"), log) << "nothing runs after N";
+}
+
+TEST(MenuE2eTest, ColoursAreReadAgainAfterTheColourProgram) {
+  Installation installation;
+  WorkDir work;
+  PutDataFiles(work);
+  work.WriteText("COLOR.CTL", "734\r\n");
+  auto menu = StartMenu(installation, work, "2024-06-15", {{"RECORD_ARGV_COLOUR", "712"}});
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->WaitFor("DOS System Date is:", 6, 31));
+  EXPECT_EQ(menu->CellAt(6, 31).bg, 6) << "cyan from the start";
+  AcceptDate(*menu);
+  EXPECT_EQ(menu->CellAt(8, 2).bg, 6);
+  StartAndReturn(*menu, "i", installation.path() + "/VORNGS06 (+5)");
+  EXPECT_EQ(work.ReadText("COLOR.CTL"), "712\r\n");
+  EXPECT_EQ(menu->CellAt(8, 2).bg, 4) << "blue at once";
+  EXPECT_EQ(menu->CellAt(20, 40).bg, 4);
+}
+
+}  // namespace
+}  // namespace menu
