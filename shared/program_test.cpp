@@ -44,7 +44,9 @@ class ProgramTest : public ::testing::Test {
       c.hole_par = std::string(18, '4');
       UpdateParTotals(&c);
       c.total_par = total_pars[i];
-      if (!total_pars[i].empty()) ASSERT_TRUE(program_.course().Write(c).exact_ok());
+      if (!total_pars[i].empty()) {
+        ASSERT_TRUE(program_.course().Write(c).exact_ok());
+      }
     }
   }
 
