@@ -1,11 +1,8 @@
 // End-to-end tests of VORNGS00 in a pseudo-terminal: the start-up checks, the working date
 // confirmation, the options and the command lines they start, and the two ways out. The
 // programs the menu starts are copies of a recording program in a test installation.
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,17 +22,16 @@ const std::vector<std::string> kChildNames = {"VORNGS01", "VORNGS02", "VORNGS04"
                                               "VORNGS10", "VORNGS13", "REBUILD"};
 
 // A test installation directory: a copy of VORNGS00 and the recording program under the
-// name of every other program, except the files |left_out|.
+// name of every other program.
 class Installation {
  public:
-  explicit Installation(const std::set<std::string>& left_out = {}) {
-    if (!left_out.count("VORNGS00")) Copy(e2e::BinDir() + "/VORNGS00", "VORNGS00");
-    for (const std::string& name : kChildNames) {
-      if (!left_out.count(name)) Copy(e2e::TestBinDir() + "/record_argv", name);
-    }
+  Installation() {
+    Copy(e2e::BinDir() + "/VORNGS00", "VORNGS00");
+    for (const std::string& name : kChildNames) Copy(e2e::TestBinDir() + "/record_argv", name);
   }
   const std::string& path() const { return dir_.path(); }
   std::string File(const std::string& name) const { return dir_.File(name); }
+  void Remove(const std::string& name) { std::filesystem::remove(dir_.File(name)); }
 
  private:
   void Copy(const std::string& from, const std::string& name) {
@@ -46,21 +42,31 @@ class Installation {
   WorkDir dir_;
 };
 
-// A working directory holding the three data files (the menu only looks for them).
-void PutDataFiles(WorkDir& work) {
-  for (const char* name : {"GOLFSTAT.DAT", "MEMBER.DAT", "COURSE.DAT"}) work.WriteText(name, "");
-}
+// A complete test installation and a working directory holding the three data files (the
+// menu only looks for them).
+class MenuE2eTest : public ::testing::Test {
+ protected:
+  MenuE2eTest() {
+    for (const char* name : kDataFiles) work.WriteText(name, "");
+  }
 
-std::unique_ptr<PtyProgram> StartMenu(const Installation& installation, const WorkDir& work,
-                                      const std::string& fake_date = "2024-06-15",
-                                      std::vector<std::pair<std::string, std::string>> env = {}) {
-  RunOptions options;
-  options.program = installation.File("VORNGS00");
-  options.working_dir = work.path();
-  options.fake_date = fake_date;
-  options.env = std::move(env);
-  return PtyProgram::Start(options);
-}
+  // Starts the menu (again) with the computer's date |fake_date| (YYYY-MM-DD).
+  [[nodiscard]] bool Start(const std::string& fake_date = "2024-06-15",
+                           std::vector<std::pair<std::string, std::string>> env = {}) {
+    RunOptions options;
+    options.program = installation.File("VORNGS00");
+    options.working_dir = work.path();
+    options.fake_date = fake_date;
+    options.env = std::move(env);
+    menu = PtyProgram::Start(options);
+    return menu != nullptr;
+  }
+
+  static constexpr const char* kDataFiles[] = {"GOLFSTAT.DAT", "MEMBER.DAT", "COURSE.DAT"};
+  Installation installation;
+  WorkDir work;
+  std::unique_ptr<PtyProgram> menu;
+};
 
 // Accepts the computer's date and waits for the menu.
 void AcceptDate(PtyProgram& menu) {
@@ -72,12 +78,10 @@ void AcceptDate(PtyProgram& menu) {
   ASSERT_TRUE(menu.WaitFor("ENTER A SELECTION:", 24, 2));
 }
 
-TEST(MenuE2eTest, InstallCheckListsTheMissingProgramsAndStops) {
-  Installation installation({"VORNGS02", "REBUILD"});
-  WorkDir work;
-  PutDataFiles(work);
-  auto menu = StartMenu(installation, work);
-  ASSERT_NE(menu, nullptr);
+TEST_F(MenuE2eTest, InstallCheckListsTheMissingProgramsAndStops) {
+  installation.Remove("VORNGS02");
+  installation.Remove("REBUILD");
+  ASSERT_TRUE(Start());
   EXPECT_EQ(menu->WaitExit(), 9);
   EXPECT_TRUE(menu->WaitForLines({
       "VORNGS02                 Not Installed!",
@@ -90,11 +94,9 @@ TEST(MenuE2eTest, InstallCheckListsTheMissingProgramsAndStops) {
   }));
 }
 
-TEST(MenuE2eTest, DataFileCheckListsAllThreeMissingFiles) {
-  Installation installation;
-  WorkDir work;
-  auto menu = StartMenu(installation, work);
-  ASSERT_NE(menu, nullptr);
+TEST_F(MenuE2eTest, DataFileCheckListsAllThreeMissingFiles) {
+  for (const char* name : kDataFiles) std::filesystem::remove(work.File(name));
+  ASSERT_TRUE(Start());
   EXPECT_EQ(menu->WaitExit(), 9);
   EXPECT_TRUE(menu->WaitForLines({
       "Data File: GOLFSTAT.DAT             Not Found!",
@@ -109,12 +111,8 @@ TEST(MenuE2eTest, DataFileCheckListsAllThreeMissingFiles) {
   EXPECT_FALSE(work.Exists("DATE.CTL"));
 }
 
-TEST(MenuE2eTest, EnterAcceptsTheComputersDateWhichTheMenuShowsAndZDeletes) {
-  Installation installation;
-  WorkDir work;
-  PutDataFiles(work);
-  auto menu = StartMenu(installation, work);
-  ASSERT_NE(menu, nullptr);
+TEST_F(MenuE2eTest, EnterAcceptsTheComputersDateWhichTheMenuShowsAndZDeletes) {
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(menu->WaitForLines({
       "",
       "                 ╔════════════════════════════════════════════╗",
@@ -140,12 +138,8 @@ TEST(MenuE2eTest, EnterAcceptsTheComputersDateWhichTheMenuShowsAndZDeletes) {
   EXPECT_FALSE(work.Exists("DATE.CTL"));
 }
 
-TEST(MenuE2eTest, InvalidDateBringsTheComputersDateBack) {
-  Installation installation;
-  WorkDir work;
-  PutDataFiles(work);
-  auto menu = StartMenu(installation, work);
-  ASSERT_NE(menu, nullptr);
+TEST_F(MenuE2eTest, InvalidDateBringsTheComputersDateBack) {
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
   menu->Type("02302024");
   menu->Enter();
@@ -159,12 +153,8 @@ TEST(MenuE2eTest, InvalidDateBringsTheComputersDateBack) {
   EXPECT_EQ(menu->TextAt(15, 35, 10), "06/15/2024");
 }
 
-TEST(MenuE2eTest, AnswerNKeepsTheTypedDate) {
-  Installation installation;
-  WorkDir work;
-  PutDataFiles(work);
-  auto menu = StartMenu(installation, work);
-  ASSERT_NE(menu, nullptr);
+TEST_F(MenuE2eTest, AnswerNKeepsTheTypedDate) {
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
   menu->Type("07041990");
   menu->Enter();
@@ -182,15 +172,11 @@ TEST(MenuE2eTest, AnswerNKeepsTheTypedDate) {
   EXPECT_EQ(work.ReadText("DATE.CTL"), "07041990\r\n");
 }
 
-TEST(MenuE2eTest, EscOrF4AtTheDateSayComeBackSoonAndLeaveDateCtlAlone) {
+TEST_F(MenuE2eTest, EscOrF4AtTheDateSayComeBackSoonAndLeaveDateCtlAlone) {
   for (int quit_key : {0, 4}) {
     SCOPED_TRACE(quit_key == 0 ? "Esc" : "F4");
-    Installation installation;
-    WorkDir work;
-    PutDataFiles(work);
     work.WriteText("DATE.CTL", "01011990\r\n");
-    auto menu = StartMenu(installation, work);
-    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Start());
     ASSERT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
     menu->F(1);  // other function keys change nothing
     menu->Up();
@@ -202,7 +188,7 @@ TEST(MenuE2eTest, EscOrF4AtTheDateSayComeBackSoonAndLeaveDateCtlAlone) {
   }
 }
 
-TEST(MenuE2eTest, ComputersDateGoesThroughTheCenturyWindow) {
+TEST_F(MenuE2eTest, ComputersDateGoesThroughTheCenturyWindow) {
   struct Case {
     const char* fake_date;
     const char* shown;
@@ -213,11 +199,7 @@ TEST(MenuE2eTest, ComputersDateGoesThroughTheCenturyWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fake_date);
-    Installation installation;
-    WorkDir work;
-    PutDataFiles(work);
-    auto menu = StartMenu(installation, work, c.fake_date);
-    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Start(c.fake_date));
     EXPECT_TRUE(menu->WaitFor(c.shown, 7, 35));
     AcceptDate(*menu);
     EXPECT_TRUE(menu->WaitFor(std::string("Date: ") + c.shown, 3, 5));
@@ -237,12 +219,8 @@ void StartAndReturn(PtyProgram& menu, const std::string& letter, const std::stri
   ASSERT_TRUE(menu.WaitFor("ENTER A SELECTION:  ", 24, 2)) << letter;
 }
 
-TEST(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
-  Installation installation;
-  WorkDir work;
-  PutDataFiles(work);
-  auto menu = StartMenu(installation, work);
-  ASSERT_NE(menu, nullptr);
+TEST_F(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
+  ASSERT_TRUE(Start());
   AcceptDate(*menu);
   const std::string dir = installation.path() + "/";
   struct Case {
@@ -270,13 +248,9 @@ TEST(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
   EXPECT_EQ(menu->WaitExit(), 0);
 }
 
-TEST(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
-  Installation installation;
-  WorkDir work;
-  PutDataFiles(work);
+TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
   // A clock pause long enough to see the message come and go.
-  auto menu = StartMenu(installation, work, "2024-06-15", {{"PARSCRIBE_PAUSE_MS", "300"}});
-  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(Start("2024-06-15", {{"PARSCRIBE_PAUSE_MS", "300"}}));
   AcceptDate(*menu);
   struct Case {
     const char* keys;  // sent before Enter; "\x1b" is Esc
@@ -302,12 +276,8 @@ TEST(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
   EXPECT_EQ(menu->WaitExit(), 0);
 }
 
-TEST(MenuE2eTest, IndexRebuildRunsClsRebuildAndPauseAfterYes) {
-  Installation installation;
-  WorkDir work;
-  PutDataFiles(work);
-  auto menu = StartMenu(installation, work);
-  ASSERT_NE(menu, nullptr);
+TEST_F(MenuE2eTest, IndexRebuildRunsClsRebuildAndPauseAfterYes) {
+  ASSERT_TRUE(Start());
   AcceptDate(*menu);
   struct Case {
     const char* letter;
@@ -351,13 +321,9 @@ TEST(MenuE2eTest, IndexRebuildRunsClsRebuildAndPauseAfterYes) {
   EXPECT_EQ(work.ReadText("ARGV.LOG"), log) << "nothing runs after N";
 }
 
-TEST(MenuE2eTest, ColoursAreReadAgainAfterTheColourProgram) {
-  Installation installation;
-  WorkDir work;
-  PutDataFiles(work);
+TEST_F(MenuE2eTest, ColoursAreReadAgainAfterTheColourProgram) {
   work.WriteText("COLOR.CTL", "734\r\n");
-  auto menu = StartMenu(installation, work, "2024-06-15", {{"RECORD_ARGV_COLOUR", "712"}});
-  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(Start("2024-06-15", {{"RECORD_ARGV_COLOUR", "712"}}));
   ASSERT_TRUE(menu->WaitFor("DOS System Date is:", 6, 31));
   EXPECT_EQ(menu->CellAt(6, 31).bg, 6) << "cyan from the start";
   AcceptDate(*menu);
@@ -366,6 +332,17 @@ TEST(MenuE2eTest, ColoursAreReadAgainAfterTheColourProgram) {
   EXPECT_EQ(work.ReadText("COLOR.CTL"), "712\r\n");
   EXPECT_EQ(menu->CellAt(8, 2).bg, 4) << "blue at once";
   EXPECT_EQ(menu->CellAt(20, 40).bg, 4);
+}
+
+TEST_F(MenuE2eTest, HelpPrintsTheUsageAndEndsWith0) {
+  RunOptions options;
+  options.program = installation.File("VORNGS00");
+  options.args = {"--help"};
+  options.working_dir = work.path();
+  menu = PtyProgram::Start(options);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->WaitExit(), 0);
+  EXPECT_TRUE(menu->WaitFor("Usage: VORNGS00", 1, 1));
 }
 
 }  // namespace
