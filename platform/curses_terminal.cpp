@@ -80,6 +80,12 @@ class CursesTerminal final : public Terminal {
     PlaceCursor();
   }
 
+  void Flush() override {
+    if (shut_down_ || suspended_) return;
+    PlaceCursor();
+    refresh();
+  }
+
   Cell CellAt(int line, int col) const override { return grid_.At(line, col); }
   std::string TextAt(int line, int col, int length) const override {
     return grid_.TextAt(line, col, length);

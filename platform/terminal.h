@@ -50,6 +50,10 @@ class Terminal {
   virtual void Display(int line, int col, std::string_view text, bool emphasised = false) = 0;
   virtual void Bell() = 0;
   virtual void SetCursor(int line, int col) = 0;
+  // Shows everything written so far at once. ReadKey does this by itself before it waits;
+  // a program calls it before it pauses without reading a key (the clock pause), so that the
+  // message it left is on the screen during the pause.
+  virtual void Flush() {}
 
   virtual Cell CellAt(int line, int col) const = 0;
   // The text of |length| cells from (line, col), as UTF-8.

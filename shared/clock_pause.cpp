@@ -1,0 +1,14 @@
+// The clock pause with the screen shown first.
+#include "shared/clock_pause.h"
+
+#include "shared/program.h"
+
+namespace shared {
+
+void ClockPause(Program& program) {
+  // The terminal shows what was written only when it waits for a key; the pause reads none.
+  program.terminal().Flush();
+  program.clock().Pause();
+}
+
+}  // namespace shared
