@@ -6,6 +6,7 @@
 
 #include "colours/colour_screen.h"
 #include "platform/field_entry.h"
+#include "shared/clock_pause.h"
 #include "shared/control_files.h"
 #include "shared/read_first.h"
 #include "shared/screen_frame.h"
@@ -103,7 +104,7 @@ class ColourSelection {
     }
     if (message.empty()) return;
     shared::ShowMessage(terminal_, message);
-    program_.clock().Pause();
+    shared::ClockPause(program_);
   }
 
   shared::Program& program_;

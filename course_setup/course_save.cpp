@@ -4,6 +4,7 @@
 #include <string>
 
 #include "course_setup/browse.h"
+#include "shared/clock_pause.h"
 #include "shared/fatal_error.h"
 #include "shared/screen_frame.h"
 
@@ -29,7 +30,7 @@ void SaveTeeArea(shared::Program& program, TeeArea* tee_area) {
   shared::UpdateParTotals(&current);
   RewriteOrStop(program, current);
   shared::ShowMessage(program.terminal(), kUpdatingFile);
-  program.clock().Pause();
+  shared::ClockPause(program);
 
   // The course and group names are the same in every record of the file; the record just
   // saved is rewritten once more by this pass.
