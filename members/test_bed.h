@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,15 @@
 #include "shared/program.h"
 #include "shared/round_file.h"
 #include "shared/test_platform.h"
+
+namespace shared {
+
+// Records print as their text in test failures.
+inline void PrintTo(const MemberRecord& member, std::ostream* out) {
+  *out << '"' << member.Format() << '"';
+}
+
+}  // namespace shared
 
 namespace members::testing {
 
