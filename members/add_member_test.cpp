@@ -146,18 +146,24 @@ TEST_F(AddMemberTest, MemberNumberZeroIsRefusedAndF1StaysOnTheFirstField) {
   EXPECT_EQ(t.CursorAt(4), std::make_pair(10, 31));
 }
 
-TEST_F(AddMemberTest, FailedWriteIsFatal) {
-  bed_.store().Inject("MEMBER.DAT", Op::kWrite, 1, FileStatus('3', '0'));
-  bed_.terminal().Script("5<Enter>2<Enter>ng<Enter><Enter><Enter><Enter><Enter>s<Enter><Enter>");
-  EXPECT_EXIT(bed_.Run(kAdd), ::testing::ExitedWithCode(9),
-              "L23:║ MEMBER FILE WRITE ERROR = 30 +Press \\[Enter\\]");
-}
-
-TEST_F(AddMemberTest, FailedExistenceCheckIsFatal) {
-  bed_.store().Inject("MEMBER.DAT", Op::kRead, 1, FileStatus('3', '9'));
-  bed_.terminal().Script("5<Enter>2<Enter><Enter>");
-  EXPECT_EXIT(bed_.Run(kAdd), ::testing::ExitedWithCode(9),
-              "L23:║ MEMBER FILE READ ERROR = 39 +Press \\[Enter\\]");
+TEST(AddMemberFatalTest, MemberFileFailuresAreFatal) {
+  struct Row {
+    testing::FatalCase fatal;
+    const char* keys;
+  };
+  const Row kRows[] = {
+      {{"write", "MEMBER.DAT", Op::kWrite, 1, FileStatus('3', '0'),
+        "MEMBER FILE WRITE ERROR = 30"},
+       "5<Enter>2<Enter>ng<Enter><Enter><Enter><Enter><Enter>s<Enter>"},
+      {{"existence check", "MEMBER.DAT", Op::kRead, 1, FileStatus('3', '9'),
+        "MEMBER FILE READ ERROR = 39"},
+       "5<Enter>2<Enter>"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.fatal.what);
+    TestBed bed;
+    ExpectFatalInScreen(bed, row.fatal, kAdd, row.keys);
+  }
 }
 
 }  // namespace

@@ -35,8 +35,10 @@ const std::vector<MemberRecord> kClub = {
 
 class MemberBrowseTest : public ::testing::Test {
  protected:
-  MemberBrowseTest() {
-    for (const MemberRecord& member : kClub) bed_.AddMember(member);
+  MemberBrowseTest() { Fill(bed_); }
+
+  static void Fill(TestBed& bed) {
+    for (const MemberRecord& member : kClub) bed.AddMember(member);
   }
 
   int Run(const char* switches, const std::string& keys) {
@@ -179,18 +181,32 @@ TEST_F(MemberBrowseTest, QuitBrowseResumeReturnsToTheSameField) {
   EXPECT_EQ(BrowsedIds(), std::vector<std::string>{"   5  - 2"});
 }
 
-TEST_F(MemberBrowseTest, FailedReadIsFatal) {
-  bed_.store().Inject("MEMBER.DAT", Op::kReadNext, 2, FileStatus('3', '0'));
-  bed_.terminal().Script("11<Enter>1<Enter><F2><Enter>");
-  EXPECT_EXIT(bed_.Run(kById), ::testing::ExitedWithCode(9),
-              "L23:║ MEMBER FILE READ ERROR = 30 +Press \\[Enter\\]");
-}
-
-TEST_F(MemberBrowseTest, FailedRewriteIsFatal) {
-  bed_.store().Inject("MEMBER.DAT", Op::kRewrite, 1, FileStatus('2', '3'));
-  bed_.terminal().Script("11<Enter>1<Enter><F5><Enter><Enter><Enter><Enter><Enter>s<Enter><Enter>");
-  EXPECT_EXIT(bed_.Run(kById), ::testing::ExitedWithCode(9),
-              "L23:║ MEMBER FILE REWRITE ERROR = 23 +Press \\[Enter\\]");
+TEST_F(MemberBrowseTest, MemberFileFailuresAreFatal) {
+  struct Row {
+    testing::FatalCase fatal;
+    const char* switches;
+    const char* keys;
+  };
+  const Row kRows[] = {
+      {{"read next", "MEMBER.DAT", Op::kReadNext, 2, FileStatus('3', '0'),
+        "MEMBER FILE READ ERROR = 30"},
+       kById, "11<Enter>1<Enter><F2>"},
+      {{"read previous", "MEMBER.DAT", Op::kReadPrevious, 1, FileStatus('9', '3'),
+        "MEMBER FILE READ ERROR = 93"},
+       kByName, "<Enter><F1>"},
+      {{"read after the search", "MEMBER.DAT", Op::kReadNext, 1, FileStatus('4', '6'),
+        "MEMBER FILE READ ERROR = 46"},
+       kByName, "b<Enter>"},
+      {{"rewrite", "MEMBER.DAT", Op::kRewrite, 1, FileStatus('2', '3'),
+        "MEMBER FILE REWRITE ERROR = 23"},
+       kById, "11<Enter>1<Enter><F5><Enter><Enter><Enter><Enter><Enter>s<Enter>"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.fatal.what);
+    TestBed bed;
+    Fill(bed);
+    ExpectFatalInScreen(bed, row.fatal, row.switches, row.keys);
+  }
 }
 
 }  // namespace

@@ -28,14 +28,16 @@ constexpr std::string_view kSearchHint = "[Please Enter Search Criteria At Curso
 
 class MemberDeleteTest : public ::testing::Test {
  protected:
-  MemberDeleteTest() {
-    for (const MemberRecord& member : kMembers) bed_.AddMember(member);
+  MemberDeleteTest() { Fill(bed_); }
+
+  void Fill(TestBed& bed) {
+    for (const MemberRecord& member : kMembers) bed.AddMember(member);
     // Three rounds of 00052 between rounds of the members with the IDs next to it.
-    for (const char* id : {"00051", "00053"}) bed_.AddRound(Round(id, "20240101"));
-    bed_.AddRound(Round("00052", "20240101"));
-    bed_.AddRound(Round("00052", "20240315", "1"));
-    bed_.AddRound(Round("00052", "20240315", "2"));
-    bed_.AddRound(Round("00061", "19991231"));
+    for (const char* id : {"00051", "00053"}) bed.AddRound(Round(id, "20240101"));
+    bed.AddRound(Round("00052", "20240101"));
+    bed.AddRound(Round("00052", "20240315", "1"));
+    bed.AddRound(Round("00052", "20240315", "2"));
+    bed.AddRound(Round("00061", "19991231"));
   }
 
   int Run(const std::string& keys) {
@@ -161,25 +163,22 @@ TEST_F(MemberDeleteTest, NothingIsCommittedFromTheCascadeUntilTheMemberIsDeleted
   EXPECT_GT(bed_.store().commits("GOLFSTAT.DAT"), t.ProbeAt(browse));
 }
 
-TEST_F(MemberDeleteTest, FailedRoundDeleteIsFatal) {
-  bed_.store().Inject("GOLFSTAT.DAT", Op::kDelete, 2, FileStatus('3', '0'));
-  bed_.terminal().Script("5<Enter>2<Enter><F6>y<Enter><Enter>");
-  EXPECT_EXIT(bed_.Run(kById), ::testing::ExitedWithCode(9),
-              "L23:║ GOLFSTAT FILE DELETE ERROR = 30 +Press \\[Enter\\]");
-}
-
-TEST_F(MemberDeleteTest, FailedRoundReadIsFatal) {
-  bed_.store().Inject("GOLFSTAT.DAT", Op::kReadNext, 3, FileStatus('4', '6'));
-  bed_.terminal().Script("5<Enter>2<Enter><F6>y<Enter><Enter>");
-  EXPECT_EXIT(bed_.Run(kById), ::testing::ExitedWithCode(9),
-              "L23:║ GOLFSTAT FILE READ ERROR = 46 +Press \\[Enter\\]");
-}
-
-TEST_F(MemberDeleteTest, FailedRoundStartIsFatalNotNoRounds) {
-  bed_.store().Inject("GOLFSTAT.DAT", Op::kStart, 1, FileStatus('3', '0'));
-  bed_.terminal().Script("5<Enter>2<Enter><F6>y<Enter><Enter>");
-  EXPECT_EXIT(bed_.Run(kById), ::testing::ExitedWithCode(9),
-              "L23:║ GOLFSTAT FILE READ ERROR = 30 +Press \\[Enter\\]");
+TEST_F(MemberDeleteTest, RoundFileFailuresAreFatal) {
+  // A failing start must not pass for a member without rounds.
+  const testing::FatalCase kCases[] = {
+      {"delete", "GOLFSTAT.DAT", Op::kDelete, 2, FileStatus('3', '0'),
+       "GOLFSTAT FILE DELETE ERROR = 30"},
+      {"read", "GOLFSTAT.DAT", Op::kReadNext, 3, FileStatus('4', '6'),
+       "GOLFSTAT FILE READ ERROR = 46"},
+      {"start", "GOLFSTAT.DAT", Op::kStart, 1, FileStatus('3', '0'),
+       "GOLFSTAT FILE READ ERROR = 30"},
+  };
+  for (const testing::FatalCase& fatal : kCases) {
+    SCOPED_TRACE(fatal.what);
+    TestBed bed;
+    Fill(bed);
+    ExpectFatalInScreen(bed, fatal, kById, "5<Enter>2<Enter><F6>y<Enter>");
+  }
 }
 
 }  // namespace

@@ -339,4 +339,25 @@ class TestBed {
   PauseRecordingClock clock_{terminal_};
 };
 
+// A file status injected into one operation and the in-screen fatal error it must give.
+struct FatalCase {
+  const char* what;
+  const char* file;
+  Op op;
+  int nth;
+  platform::FileStatus status;
+  const char* message;  // with the status, e.g. "MEMBER FILE WRITE ERROR = 30"
+};
+
+// Injects |fatal| into |bed| (a fresh one: the injection and keys stay in it), runs VORNGS04
+// with |switch_list| on |keys| and Enter for the pause, and expects the message at line 23
+// column 3 beside "Press [Enter]", and return code 9.
+inline void ExpectFatalInScreen(TestBed& bed, const FatalCase& fatal, const char* switch_list,
+                                const std::string& keys) {
+  bed.store().Inject(fatal.file, fatal.op, fatal.nth, fatal.status);
+  bed.terminal().Script(keys + "<Enter>");
+  EXPECT_EXIT(bed.Run(switch_list), ::testing::ExitedWithCode(9),
+              std::string("L23:║ ") + fatal.message + " +Press \\[Enter\\]");
+}
+
 }  // namespace members::testing
