@@ -2,6 +2,7 @@
 #include "round_entry/save_round.h"
 
 #include "round_entry/round_screen.h"
+#include "shared/clock_pause.h"
 #include "shared/fatal_error.h"
 #include "shared/screen_frame.h"
 
@@ -23,7 +24,7 @@ void SaveRound(RoundContext& context) {
                              status);
   }
   shared::ShowMessage(program.terminal(), kRoundAdded);
-  program.clock().Pause();
+  shared::ClockPause(program);
 }
 
 }  // namespace
