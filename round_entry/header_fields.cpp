@@ -10,6 +10,7 @@
 #include "shared/fatal_error.h"
 #include "shared/member_file.h"
 #include "shared/screen_frame.h"
+#include "shared/tee_area_name.h"
 
 namespace round_entry {
 namespace {
@@ -29,7 +30,7 @@ platform::KeyStatus Accept(RoundContext& context, platform::Field field, std::st
 }
 
 void ShowTeeName(RoundContext& context) {
-  context.program.terminal().Display(9, 67, TeeName(context.round.tee_area[0]));
+  context.program.terminal().Display(9, 67, shared::TeeAreaName(context.round.tee_area[0]));
 }
 
 // Steps after an accepted tee area: round number, the tee area's course record, the grid.

@@ -5,15 +5,6 @@
 
 namespace round_entry {
 
-std::string TeeName(char tee_area) {
-  switch (tee_area) {
-    case '1': return "[Front] ";
-    case '2': return "[Middle]";
-    case '3': return "[Back]  ";
-    default: return std::string(8, ' ');
-  }
-}
-
 std::string_view RoundTypeLabel(char round_type) {
   switch (round_type) {
     case scorecard::kFrontNine: return "[FRONT-9]";

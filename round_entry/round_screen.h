@@ -12,8 +12,6 @@ namespace round_entry {
 
 inline constexpr std::string_view kKeyLegend = "F1=PREV-F   F4=QUIT   F7=TOGGLE";
 
-// "[Front] ", "[Middle]", "[Back]  " for '1', '2', '3'; 8 spaces otherwise.
-std::string TeeName(char tee_area);
 // "[FRONT-9]", "[BACK-9]" or "[18-HOLE]".
 std::string_view RoundTypeLabel(char round_type);
 
