@@ -3,6 +3,7 @@
 
 #include "members/member_fields.h"
 #include "members/member_screen.h"
+#include "shared/clock_pause.h"
 #include "shared/fatal_error.h"
 #include "shared/screen_frame.h"
 
@@ -82,7 +83,7 @@ class AddCycle {
                                shared::FileOperation::kWrite, status);
     }
     shared::ShowMessage(terminal_, "Member Added!");
-    session_.program.clock().Pause();
+    shared::ClockPause(session_.program);
     return kEndOfFields;
   }
 

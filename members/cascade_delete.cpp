@@ -59,9 +59,8 @@ void RoundsDeletedCounter::Finish(int count) { Show(count); }
 void RoundsDeletedCounter::Show(int count) {
   terminal_.Display(23, 24, RoundsDeletedText(count));
   ++times_shown_;
-  // The terminal draws what was written when it looks at the keyboard; without this the
-  // counter would only appear at the next wait for a key. A key typed meanwhile is kept.
-  (void)terminal_.KeyWaiting();
+  // Without a wait for a key the terminal would show the counter only at the end.
+  terminal_.Flush();
 }
 
 }  // namespace members

@@ -4,6 +4,7 @@
 #include "members/cascade_delete.h"
 #include "members/member_fields.h"
 #include "members/member_screen.h"
+#include "shared/clock_pause.h"
 #include "shared/fatal_error.h"
 #include "shared/screen_frame.h"
 
@@ -52,7 +53,7 @@ bool DeleteMemberAndRounds(Session& session, const shared::MemberRecord& current
     return false;
   }
   shared::ShowMessage(terminal, "Member Deleted!");
-  program.clock().Pause();
+  shared::ClockPause(program);
   return true;
 }
 
@@ -68,7 +69,7 @@ bool RunDelete(Session& session, const shared::MemberRecord& current) {
   bool deleted = false;
   if (AskAnswer(terminal, "Delete This Record? (Y/N): ", 30, "YN") == 'N') {
     shared::ShowMessage(terminal, "No Delete");
-    session.program.clock().Pause();
+    shared::ClockPause(session.program);
   } else {
     // The redraw takes the warning away.
     ShowMemberScreen(session, current);

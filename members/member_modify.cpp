@@ -3,6 +3,7 @@
 
 #include "members/member_fields.h"
 #include "members/member_screen.h"
+#include "shared/clock_pause.h"
 #include "shared/fatal_error.h"
 #include "shared/screen_frame.h"
 
@@ -56,7 +57,7 @@ class Modify {
     }
     current_ = working_;
     shared::ShowMessage(terminal_, "Member Updated!");
-    session_.program.clock().Pause();
+    shared::ClockPause(session_.program);
     return kEndOfFields;
   }
 

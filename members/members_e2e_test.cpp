@@ -1,0 +1,412 @@
+// End-to-end tests of VORNGS04 in a pseudo-terminal: adding members, searching and paging
+// by ID and by name, deleting with the member's rounds, and what each leaves in the files.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "members/test_bed.h"
+#include "tests/e2e/pty_harness.h"
+#include "tests/e2e/work_dir.h"
+
+namespace members {
+namespace {
+
+using e2e::PtyProgram;
+using testing::Member;
+using testing::Round;
+
+constexpr std::string_view kFieldLegend = "F1=PREV-F   F4=QUIT ";
+constexpr std::string_view kBrowseLegend =
+    "F1=PREV-R   F2=NEXT-R   F4=QUIT   F5=MODIFY   F6=DELETE ";
+
+std::string Line(const shared::MemberRecord& member) { return member.Format(); }
+std::string Line(const shared::RoundRecord& round) { return round.Format(); }
+
+class MembersE2eTest : public ::testing::Test {
+ protected:
+  MembersE2eTest() { dir_.InitReady(); }
+
+  // |pause_ms| is the clock pause: long enough to see a message left for it when a test
+  // waits for one.
+  std::unique_ptr<PtyProgram> Start(const char* switches, const char* pause_ms = "20") {
+    e2e::RunOptions options;
+    options.program = "VORNGS04";
+    options.args = {switches};
+    options.working_dir = dir_.path();
+    options.env = {{"PARSCRIBE_PAUSE_MS", pause_ms}};
+    auto p = PtyProgram::Start(options);
+    EXPECT_NE(p, nullptr);
+    return p;
+  }
+  void LoadMembers(const std::vector<shared::MemberRecord>& members) {
+    std::vector<std::string> lines;
+    for (const auto& m : members) lines.push_back(Line(m));
+    dir_.Load("MEMBER.DAT", lines);
+  }
+  void LoadRounds(const std::vector<shared::RoundRecord>& rounds) {
+    std::vector<std::string> lines;
+    for (const auto& r : rounds) lines.push_back(Line(r));
+    dir_.Load("GOLFSTAT.DAT", lines);
+  }
+
+  // Waits until the cursor stands at (line, col).
+  static bool WaitForCursor(PtyProgram& p, int line, int col) {
+    for (int i = 0; i < 250; ++i) {
+      if (p.Cursor() == std::make_pair(line, col)) return true;
+      p.Settle(20);
+    }
+    ADD_FAILURE() << "cursor not at " << line << "," << col << "\n" << p.FormatScreen();
+    return false;
+  }
+  // Once the cursor is at (line, col): types |text| and Enter.
+  static void Field(PtyProgram& p, int line, int col, std::string_view text) {
+    ASSERT_TRUE(WaitForCursor(p, line, col));
+    p.Type(text);
+    p.Enter();
+  }
+  // The add form from the member number to the save prompt.
+  static void FillAddForm(PtyProgram& p, std::string_view number, std::string_view suffix,
+                          std::string_view name, std::string_view account = "",
+                          std::string_view status = "", std::string_view comment_1 = "",
+                          std::string_view comment_2 = "") {
+    Field(p, 10, 31, number);
+    Field(p, 10, 39, suffix);
+    Field(p, 11, 31, name);
+    Field(p, 12, 31, account);
+    Field(p, 13, 31, status);
+    Field(p, 14, 31, comment_1);
+    Field(p, 15, 31, comment_2);
+  }
+  // Answers a prompt once it is on the message line.
+  static void Answer(PtyProgram& p, std::string_view prompt, std::string_view answer) {
+    ASSERT_TRUE(p.WaitFor(prompt, 23, 3));
+    p.Type(answer);
+    p.Enter();
+  }
+  // Esc and Q at the quit prompt of the add form or the search; the program ends with 0.
+  static void Quit(PtyProgram& p, std::string_view prompt) {
+    ASSERT_TRUE(p.WaitFor(kFieldLegend, 23, 3));
+    p.Esc();
+    Answer(p, prompt, "q");
+    EXPECT_EQ(p.WaitExit(), 0);
+  }
+  // Enter once "Press [Enter]" is shown beside |message|.
+  static void Acknowledge(PtyProgram& p, std::string_view message) {
+    ASSERT_TRUE(p.WaitFor(message, 23, 3));
+    ASSERT_TRUE(p.WaitFor("Press [Enter]", 23, 64));
+    p.Enter();
+  }
+  // A search by member ID in the criteria fields.
+  static void SearchId(PtyProgram& p, std::string_view number, std::string_view suffix) {
+    Field(p, 10, 31, number);
+    Field(p, 10, 39, suffix);
+    ASSERT_TRUE(p.WaitFor(kBrowseLegend, 23, 3));
+  }
+  // The browse key: waits for the browse legend, then presses F|n|.
+  static void Browse(PtyProgram& p, int n) {
+    ASSERT_TRUE(p.WaitFor(kBrowseLegend, 23, 3));
+    ASSERT_TRUE(WaitForCursor(p, 23, 60));
+    p.F(n);
+  }
+
+  e2e::WorkDir dir_;
+};
+
+TEST_F(MembersE2eTest, AddShowsTheFormAndStoresTheMember) {
+  auto p = Start("(+1+5)", "400");
+  ASSERT_TRUE(p->WaitForLines({
+      "║                             *** ADD A MEMBER ***                             ║",
+      "║                                                                              ║",
+      "║                MEMBER ID  :    0  - 1                                        ║",
+      "║                MEMBER NAME:                                                  ║",
+      "║                ACCOUNT NBR:                                                  ║",
+      "║                STATUS     : A   [Active]                                     ║",
+      "║                COMMENT 1  :                                                  ║",
+      "║                COMMENT 2  :                                                  ║",
+  }, 8));
+  EXPECT_EQ(p->Line(5), "║   COURSE: PINE VALLEY                 GROUP: SATURDAY GROUP                  ║");
+  FillAddForm(*p, "5", "2", "smith john", "AC-1", "", "Likes Mornings", "Cart");
+  ASSERT_TRUE(p->WaitFor("Save Member?  S=Save, R=Revise", 23, 3));
+  // Member 5, suffix 2: the number right-aligned in its four columns.
+  EXPECT_EQ(p->TextAt(10, 31, 9), "   5  - 2");
+  EXPECT_EQ(p->TextAt(11, 31, 10), "SMITH JOHN");
+  EXPECT_TRUE(p->CellAt(10, 34).bold);
+  EXPECT_FALSE(p->CellAt(10, 37).bold);
+  EXPECT_TRUE(WaitForCursor(*p, 23, 34));
+  p->Type("s");
+  p->Enter();
+  ASSERT_TRUE(p->WaitFor("Member Added!", 23, 3));
+  ASSERT_TRUE(p->WaitFor("   0  - 1", 10, 31));
+  Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
+            std::vector<std::string>{
+                Line(Member("00052", "SMITH JOHN", "A", "AC-1", "Likes Mornings", "Cart"))});
+}
+
+TEST_F(MembersE2eTest, SuffixZeroIsResetToOne) {
+  auto p = Start("(+1+5)");
+  Field(*p, 10, 31, "5");
+  Field(*p, 10, 39, "0");
+  ASSERT_TRUE(p->WaitFor("Must Not Be Zero!", 23, 3));
+  EXPECT_EQ(p->TextAt(10, 39, 1), "1");
+  Acknowledge(*p, "Must Not Be Zero!");
+  ASSERT_TRUE(p->WaitFor(kFieldLegend, 23, 3));
+  Field(*p, 10, 39, "");
+  Field(*p, 11, 31, "jones");
+  for (int col : {12, 13, 14, 15}) Field(*p, col, 31, "");
+  Answer(*p, "Save Member?  S=Save, R=Revise", "S");
+  Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT"), std::vector<std::string>{Line(Member("00051", "JONES"))});
+}
+
+TEST_F(MembersE2eTest, ExistingMemberIdIsShownAndNothingIsWritten) {
+  LoadMembers({Member("00052", "SMITH JOHN", "I", "ACC", "first", "second")});
+  const std::vector<std::string> before = dir_.Dump("MEMBER.DAT");
+  auto p = Start("(+1+5)");
+  Field(*p, 10, 31, "5");
+  Field(*p, 10, 39, "2");
+  ASSERT_TRUE(p->WaitFor("Member Already Exists!", 23, 3));
+  EXPECT_EQ(p->TextAt(11, 31, 10), "SMITH JOHN");
+  EXPECT_EQ(p->TextAt(13, 31, 14), "I   [Inactive]");
+  EXPECT_EQ(p->TextAt(15, 31, 6), "second");
+  Acknowledge(*p, "Member Already Exists!");
+  ASSERT_TRUE(p->WaitFor("   0  - 1", 10, 31));
+  EXPECT_EQ(p->TextAt(11, 31, 10), "          ");
+  Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT"), before);
+}
+
+TEST_F(MembersE2eTest, SecondMemberWithTheSameNameIsAdded) {
+  LoadMembers({Member("00011", "SMITH JOHN")});
+  auto p = Start("(+1+5)");
+  FillAddForm(*p, "5", "2", "Smith John");
+  Answer(*p, "Save Member?  S=Save, R=Revise", "s");
+  Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
+            (std::vector<std::string>{Line(Member("00011", "SMITH JOHN")),
+                                      Line(Member("00052", "SMITH JOHN"))}));
+}
+
+TEST_F(MembersE2eTest, StatusXIsRefusedAndReviseReturnsToCommentTwo) {
+  auto p = Start("(+1+5)");
+  Field(*p, 10, 31, "5");
+  Field(*p, 10, 39, "2");
+  Field(*p, 11, 31, "ng");
+  Field(*p, 12, 31, "");
+  Field(*p, 13, 31, "x");
+  ASSERT_TRUE(p->WaitFor("A=Active, I=Inactive", 23, 3));
+  EXPECT_EQ(p->TextAt(13, 31, 14), "x             ");
+  Acknowledge(*p, "A=Active, I=Inactive");
+  Field(*p, 13, 31, "i");
+  ASSERT_TRUE(p->WaitFor("I   [Inactive]", 13, 31));
+  Field(*p, 14, 31, "");
+  Field(*p, 15, 31, "");
+  Answer(*p, "Save Member?  S=Save, R=Revise", "R");
+  ASSERT_TRUE(p->WaitFor(kFieldLegend, 23, 3));
+  Field(*p, 15, 31, "late");
+  Answer(*p, "Save Member?  S=Save, R=Revise", "s");
+  Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
+            std::vector<std::string>{Line(Member("00052", "NG", "I", "", "", "late"))});
+}
+
+TEST_F(MembersE2eTest, EscThenQWritesNothing) {
+  auto p = Start("(+1+5)");
+  Field(*p, 10, 31, "5");
+  Field(*p, 10, 39, "2");
+  Field(*p, 11, 31, "smith");
+  ASSERT_TRUE(WaitForCursor(*p, 12, 31));
+  p->Esc();
+  Answer(*p, "Quit ADD?  Q=Quit, R=Resume", "Q");
+  EXPECT_EQ(p->WaitExit(), 0);
+  EXPECT_TRUE(dir_.Dump("MEMBER.DAT").empty());
+}
+
+// In member ID order; name order: ADAMS (00111), BAKER (00061), SMITH (00052), SMITH
+// (00072), ZULU (12311).
+const std::vector<shared::MemberRecord> kClub = {
+    Member("00052", "SMITH JOHN"), Member("00061", "BAKER BOB"), Member("00072", "SMITH JOHN"),
+    Member("00111", "ADAMS ANN"),  Member("12311", "ZULU ZED", "I"),
+};
+
+TEST_F(MembersE2eTest, NameSearchOfAFewLettersBrowsesOnInNameOrder) {
+  LoadMembers(kClub);
+  auto p = Start("(+3+5)");
+  ASSERT_TRUE(p->WaitFor(">>> BROWSE MEMBERS BY NAME <<<", 8, 27));
+  ASSERT_TRUE(p->WaitFor("[Please Enter Search Criteria At Cursor]", 19, 21));
+  Field(*p, 11, 31, "smi");
+  ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
+  EXPECT_EQ(p->TextAt(10, 31, 9), "   5  - 2");
+  EXPECT_EQ(p->TextAt(11, 31, 10), "SMITH JOHN");
+  Browse(*p, 2);
+  ASSERT_TRUE(p->WaitFor("   7  - 2", 10, 31));  // the equal name next
+  Browse(*p, 2);
+  ASSERT_TRUE(p->WaitFor("1231  - 1", 10, 31));
+  EXPECT_EQ(p->TextAt(13, 31, 14), "I   [Inactive]");
+  // F2 on the last member: the message, then the same member again.
+  Browse(*p, 2);
+  Acknowledge(*p, "No More Records In The Direction You Are Going!");
+  ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
+  EXPECT_EQ(p->TextAt(10, 31, 9), "1231  - 1");
+  Browse(*p, 4);
+  Quit(*p, "Quit BROWSE?  Q=Quit, R=Resume");
+}
+
+TEST_F(MembersE2eTest, BlankNameStartsAtTheFirstAndF1ThereShowsItAgain) {
+  LoadMembers(kClub);
+  auto p = Start("(+3+5)");
+  Field(*p, 11, 31, "");
+  ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
+  EXPECT_EQ(p->TextAt(11, 31, 9), "ADAMS ANN");
+  Browse(*p, 1);
+  Acknowledge(*p, "No More Records In The Direction You Are Going!");
+  ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
+  EXPECT_EQ(p->TextAt(11, 31, 9), "ADAMS ANN");
+  Browse(*p, 2);
+  ASSERT_TRUE(p->WaitFor("BAKER BOB", 11, 31));
+  Browse(*p, 4);
+  Quit(*p, "Quit BROWSE?  Q=Quit, R=Resume");
+}
+
+TEST_F(MembersE2eTest, NameBeyondTheLastAsksAgain) {
+  LoadMembers(kClub);
+  auto p = Start("(+3+5)");
+  Field(*p, 11, 31, "zzz");
+  Acknowledge(*p, "No Records Found Meeting Search Criteria!");
+  ASSERT_TRUE(p->WaitFor(kFieldLegend, 23, 3));
+  ASSERT_TRUE(WaitForCursor(*p, 11, 31));
+  Quit(*p, "Quit BROWSE?  Q=Quit, R=Resume");
+}
+
+class MemberDeleteE2eTest : public MembersE2eTest {
+ protected:
+  MemberDeleteE2eTest() {
+    LoadMembers({Member("00051", "AARON"), Member("00052", "SMITH"), Member("00053", "TAYLOR")});
+    LoadRounds({Round("00051", "20240101"), Round("00052", "20240101"),
+                Round("00052", "20240315", "1"), Round("00052", "20240315", "2"),
+                Round("00053", "20240101")});
+  }
+  // F6 and Y on the member shown.
+  static void Delete(PtyProgram& p) {
+    Browse(p, 6);
+    ASSERT_TRUE(p.WaitFor("WARNING", 18, 37));
+    EXPECT_TRUE(p.WaitFor("All Golf Rounds For This Member Will", 19, 25));
+    EXPECT_TRUE(p.WaitFor("Be Deleted Along With This Member Record!", 20, 23));
+    Answer(p, "Delete This Record? (Y/N): ", "y");
+  }
+};
+
+TEST_F(MemberDeleteE2eTest, DeletesTheMemberWithItsThreeRounds) {
+  auto p = Start("(+2+5)", "400");
+  SearchId(*p, "5", "2");
+  Delete(*p);
+  ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
+  EXPECT_EQ(p->TextAt(23, 3, 28), "Golf Rounds Deleted:       3");
+  EXPECT_EQ(p->TextAt(18, 37, 7), "       ");
+  Acknowledge(*p, "Golf Rounds Deleted:");
+  ASSERT_TRUE(p->WaitFor("Member Deleted!", 23, 3));
+  // The member's data stays; it can no longer be modified; F4 ends the program.
+  ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
+  EXPECT_EQ(p->TextAt(10, 31, 9), "   5  - 2");
+  EXPECT_EQ(p->TextAt(11, 31, 5), "SMITH");
+  Browse(*p, 5);
+  Acknowledge(*p, "Record Deleted - Can Not Modify!");
+  Browse(*p, 4);
+  EXPECT_EQ(p->WaitExit(), 0);
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
+            (std::vector<std::string>{Line(Member("00051", "AARON")),
+                                      Line(Member("00053", "TAYLOR"))}));
+  EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"),
+            (std::vector<std::string>{Line(Round("00051", "20240101")),
+                                      Line(Round("00053", "20240101"))}));
+}
+
+TEST_F(MemberDeleteE2eTest, MemberWithoutRoundsShowsZero) {
+  dir_.Load("MEMBER.DAT", {Line(Member("00071", "VANCE"))});
+  auto p = Start("(+2+5)");
+  SearchId(*p, "7", "1");
+  Delete(*p);
+  ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
+  EXPECT_EQ(p->TextAt(23, 3, 28), "Golf Rounds Deleted:       0");
+  Acknowledge(*p, "Golf Rounds Deleted:");
+  Browse(*p, 4);
+  EXPECT_EQ(p->WaitExit(), 0);
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT").size(), 3u);
+  EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT").size(), 5u);
+}
+
+TEST_F(MemberDeleteE2eTest, QuitModifyAfterADeleteLetsF4ReturnToTheSearch) {
+  auto p = Start("(+2+5)");
+  SearchId(*p, "5", "2");
+  Delete(*p);
+  Acknowledge(*p, "Golf Rounds Deleted:");
+  Browse(*p, 2);
+  ASSERT_TRUE(p->WaitFor("TAYLOR", 11, 31));
+  Browse(*p, 5);
+  ASSERT_TRUE(WaitForCursor(*p, 11, 31));
+  p->Esc();
+  Answer(*p, "Quit MODIFY?  Q=Quit, R=Resume", "q");
+  Browse(*p, 4);
+  ASSERT_TRUE(p->WaitFor("[Please Enter Search Criteria At Cursor]", 19, 21));
+  Quit(*p, "Quit BROWSE?  Q=Quit, R=Resume");
+}
+
+TEST_F(MemberDeleteE2eTest, DeletingTheOnlyMemberThenF2EndsTheProgram) {
+  e2e::WorkDir only;
+  only.InitReady();
+  only.Load("MEMBER.DAT", {Line(Member("00052", "SMITH"))});
+  only.Load("GOLFSTAT.DAT", {Line(Round("00052", "20240101"))});
+  e2e::RunOptions options;
+  options.program = "VORNGS04";
+  options.args = {"(+2+5)"};
+  options.working_dir = only.path();
+  auto p = PtyProgram::Start(options);
+  ASSERT_NE(p, nullptr);
+  SearchId(*p, "5", "2");
+  Delete(*p);
+  Acknowledge(*p, "Golf Rounds Deleted:");
+  Browse(*p, 2);
+  Acknowledge(*p, "No More Records In The Direction You Are Going!");
+  Acknowledge(*p, "No Members Now Exist In The File!");
+  EXPECT_EQ(p->WaitExit(), 0);
+  EXPECT_TRUE(only.Dump("MEMBER.DAT").empty());
+  EXPECT_TRUE(only.Dump("GOLFSTAT.DAT").empty());
+}
+
+TEST_F(MemberDeleteE2eTest, KilledAfterTheRoundsAreDeletedLeavesMemberAndRounds) {
+  const std::vector<std::string> members = dir_.Dump("MEMBER.DAT");
+  const std::vector<std::string> rounds = dir_.Dump("GOLFSTAT.DAT");
+  auto p = Start("(+2+5)");
+  SearchId(*p, "5", "2");
+  Delete(*p);
+  ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
+  ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
+  // The screen shows before the program waits; give it time to settle into the wait, where
+  // a commit would happen.
+  p->Settle(300);
+  kill(p->pid(), SIGKILL);
+  EXPECT_EQ(p->WaitExit(), 128 + SIGKILL);
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT"), members);
+  EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"), rounds);
+}
+
+TEST_F(MembersE2eTest, RefusedWithoutTheLaunchMarkerAfterItsOwnStartUp) {
+  // The refusal text itself is not checked here: the program ends at once and the terminal
+  // then leaves the alternate screen it was written on.
+  EXPECT_EQ(Start("(+1)")->WaitExit(), 9);
+  // Without DATE.CTL its own start-up failure comes first and waits for a key.
+  std::remove(dir_.File("DATE.CTL").c_str());
+  auto p = Start("()");
+  ASSERT_TRUE(p->WaitFor("DATE READ ERROR = 35", 24, 1));
+  p->Type("x");
+  p->Enter();
+  EXPECT_EQ(p->WaitExit(), 9);
+}
+
+}  // namespace
+}  // namespace members
