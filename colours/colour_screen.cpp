@@ -34,8 +34,7 @@ void PaintColourScreen(shared::Program& program, const shared::ColourSet& colour
   platform::Terminal& terminal = program.terminal();
   program.set_colours(colours);
   shared::PaintScreenFrame(terminal, colours, program.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name,
-                           course.group_name);
+                           shared::kBannerMembersAndReports, course.course_name, course.group_name);
   for (const ScreenText& t : kTexts) terminal.Display(t.line, t.col, t.text, t.emphasised);
   // The set number with its leading zero shown as a blank.
   terminal.Display(15, 40, " " + std::to_string(colours.number), true);

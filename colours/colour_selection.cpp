@@ -52,7 +52,8 @@ class ColourSelection {
     for (;;) {
       std::string key_field = " ";
       const platform::KeyStatus key = platform::AcceptField(
-          terminal_, platform::Field{kKeyFieldLine, kKeyFieldCol, 1, platform::FieldKind::kText, true},
+          terminal_,
+          platform::Field{kKeyFieldLine, kKeyFieldCol, 1, platform::FieldKind::kText, true},
           &key_field);
       if (key.key_class != '1') continue;
       switch (key.key_number) {

@@ -23,8 +23,9 @@ using platform::FileStatus;
 class ColourSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(store_->Create("COURSE.DAT", shared::CourseRecord::kLength,
-                               shared::KeySpecOf(shared::DataFile::kCourse))
+    ASSERT_TRUE(store_
+                    ->Create("COURSE.DAT", shared::CourseRecord::kLength,
+                             shared::KeySpecOf(shared::DataFile::kCourse))
                     .exact_ok());
     files_.Put("DATE.CTL", {"12122026"});
   }

@@ -1,8 +1,7 @@
 // End-to-end tests of VORNGS06 in a pseudo-terminal: the colour screen, what F3 and F4 store
 // in COLOR.CTL, the emphasis of colour set 5, and a killed program leaving COLOR.CTL valid.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <memory>

@@ -35,8 +35,7 @@ void FatalCourseRead(shared::Program& program, platform::FileStatus status) {
                            status);
 }
 
-void ReadTeeAreaAgain(shared::Program& program, std::string_view tee_area_key,
-                      TeeArea* tee_area) {
+void ReadTeeAreaAgain(shared::Program& program, std::string_view tee_area_key, TeeArea* tee_area) {
   // A failed start leaves no position, so the read next that follows reports it.
   (void)program.course().Start(0, platform::Relation::kEqual, tee_area_key);
   shared::CourseRecord record;

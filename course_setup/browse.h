@@ -17,8 +17,7 @@ inline constexpr std::string_view kNoMoreRecords =
 
 // Starts at the key equal to |tee_area_key| and reads next into |*tee_area|. A status
 // other than "00" is the fatal "COURSE FILE READ ERROR = " on the message line.
-void ReadTeeAreaAgain(shared::Program& program, std::string_view tee_area_key,
-                      TeeArea* tee_area);
+void ReadTeeAreaAgain(shared::Program& program, std::string_view tee_area_key, TeeArea* tee_area);
 
 // F1: the tee area before the current one, shown. When there is none: the message, the
 // enter pause, the browse key legend, then the current tee area read again and shown.

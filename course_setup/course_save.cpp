@@ -14,8 +14,8 @@ namespace {
 void RewriteOrStop(shared::Program& program, const shared::CourseRecord& record) {
   platform::FileStatus status = program.course().Rewrite(record);
   if (!status.exact_ok()) {
-    shared::FatalScreenError(program, shared::DataFile::kCourse,
-                             shared::FileOperation::kRewrite, status);
+    shared::FatalScreenError(program, shared::DataFile::kCourse, shared::FileOperation::kRewrite,
+                             status);
   }
 }
 

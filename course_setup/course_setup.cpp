@@ -16,8 +16,8 @@ namespace {
 // The browse wait: a one-character entry at line 23 column 48, blanked before each wait.
 platform::KeyStatus BrowseWait(platform::Terminal& terminal) {
   std::string entry = " ";
-  return platform::AcceptField(terminal, platform::Field{23, 48, 1, platform::FieldKind::kText, true},
-                               &entry);
+  return platform::AcceptField(
+      terminal, platform::Field{23, 48, 1, platform::FieldKind::kText, true}, &entry);
 }
 
 }  // namespace

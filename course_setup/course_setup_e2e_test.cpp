@@ -56,8 +56,7 @@ class CourseSetupE2eTest : public ::testing::Test {
   // |pause_ms| is the clock pause, long enough to see "Updating File!" when a test waits
   // for it.
   std::unique_ptr<PtyProgram> Start(std::vector<std::string> args = {"(+5)"},
-                                    std::string program = "VORNGS05",
-                                    const char* pause_ms = "20") {
+                                    std::string program = "VORNGS05", const char* pause_ms = "20") {
     e2e::RunOptions options;
     options.program = std::move(program);
     options.args = std::move(args);
@@ -95,10 +94,10 @@ TEST_F(CourseSetupE2eTest, ShowsTheFrontTeeAreaFirst) {
   auto p = Start();
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->WaitForLines(kFrontScreen));
-  EXPECT_TRUE(p->CellAt(13, 16).bold);     // hole pars are emphasised
-  EXPECT_TRUE(p->CellAt(9, 17).bold);      // the course name
-  EXPECT_FALSE(p->CellAt(13, 73).bold);    // the nine's par is plain
-  EXPECT_FALSE(p->CellAt(5, 28).bold);     // the title
+  EXPECT_TRUE(p->CellAt(13, 16).bold);   // hole pars are emphasised
+  EXPECT_TRUE(p->CellAt(9, 17).bold);    // the course name
+  EXPECT_FALSE(p->CellAt(13, 73).bold);  // the nine's par is plain
+  EXPECT_FALSE(p->CellAt(5, 28).bold);   // the title
   Quit(*p);
 }
 
@@ -182,8 +181,7 @@ TEST_F(CourseSetupE2eTest, ReviseAtTheSavePromptGoesToHole18) {
   ASSERT_TRUE(p->WaitFor("37", 19, 73));
   Quit(*p);
   EXPECT_EQ(dir_.Dump("COURSE.DAT")[0],
-            CourseLine('1', "PINE VALLEY", "SATURDAY GROUP", "363773",
-                       std::string(17, '4') + "5"));
+            CourseLine('1', "PINE VALLEY", "SATURDAY GROUP", "363773", std::string(17, '4') + "5"));
 }
 
 TEST_F(CourseSetupE2eTest, QuitRestoresTheRecordAsItWas) {
@@ -235,7 +233,8 @@ TEST_F(CourseSetupE2eTest, NamesSavedOnMiddleGoIntoEveryTeeArea) {
   EXPECT_TRUE(p->WaitFor("Updating File!" + std::string(62, ' '), 23, 3));
   ASSERT_TRUE(p->WaitFor("F1=PREV-R   F2=NEXT-R   F4=QUIT   F5=MODIFY ", 23, 3));
   EXPECT_EQ(p->TextAt(7, 40, 11), "2  [Middle]");
-  EXPECT_EQ(p->Line(9), "║       COURSE: AUGUSTA                     GROUP: MASTERS CLUB                ║");
+  EXPECT_EQ(p->Line(9),
+            "║       COURSE: AUGUSTA                     GROUP: MASTERS CLUB                ║");
   p->F(1);
   ASSERT_TRUE(p->WaitFor("1  [Front] ", 7, 40));
   EXPECT_EQ(p->TextAt(9, 17, 7), "AUGUSTA");
@@ -250,8 +249,8 @@ TEST_F(CourseSetupE2eTest, NamesSavedOnMiddleGoIntoEveryTeeArea) {
 
 TEST_F(CourseSetupE2eTest, ParsOfFoursCarry363672AfterOneSave) {
   dir_.Init();
-  dir_.Load("COURSE.DAT", {CourseLine('1', "PINE VALLEY", "SATURDAY GROUP", "000000",
-                                      std::string(18, '4'))});
+  dir_.Load("COURSE.DAT",
+            {CourseLine('1', "PINE VALLEY", "SATURDAY GROUP", "000000", std::string(18, '4'))});
   dir_.WriteText("DATE.CTL", "12122026\r\n");
   auto p = Start();
   ASSERT_NE(p, nullptr);
@@ -268,8 +267,8 @@ TEST_F(CourseSetupE2eTest, ParsOfFoursCarry363672AfterOneSave) {
   EXPECT_EQ(records[0],
             CourseLine('1', "PINE VALLEY", "SATURDAY GROUP", "363672", std::string(18, '4')));
   // The other tee areas only get the names.
-  EXPECT_EQ(records[1], CourseLine('2', "PINE VALLEY", "SATURDAY GROUP", "000000",
-                                   std::string(18, ' ')));
+  EXPECT_EQ(records[1],
+            CourseLine('2', "PINE VALLEY", "SATURDAY GROUP", "000000", std::string(18, ' ')));
 }
 
 TEST_F(CourseSetupE2eTest, AFreshCourseFileCanBeSetUpFromTheStart) {
@@ -287,7 +286,9 @@ TEST_F(CourseSetupE2eTest, AFreshCourseFileCanBeSetUpFromTheStart) {
   ASSERT_TRUE(p->WaitFor("1  [Front] ", 7, 40));
   EXPECT_TRUE(p->WaitFor(" 0", 13, 73));  // pars never set up count 0
   // Every tee area: the names once, then 18 pars.
-  const std::string pars = "345345345" "543543543";
+  const std::string pars =
+      "345345345"
+      "543543543";
   for (int tee_area = 1; tee_area <= 3; ++tee_area) {
     p->F(5);
     ASSERT_TRUE(WaitForCursor(*p, 9, 17));
@@ -312,8 +313,8 @@ TEST_F(CourseSetupE2eTest, AFreshCourseFileCanBeSetUpFromTheStart) {
   }
   Quit(*p);
   for (const std::string& record : dir_.Dump("COURSE.DAT")) {
-    EXPECT_EQ(record.substr(1), CourseLine('x', "PINE VALLEY", "SATURDAY GROUP", "363672", pars)
-                                    .substr(1));
+    EXPECT_EQ(record.substr(1),
+              CourseLine('x', "PINE VALLEY", "SATURDAY GROUP", "363672", pars).substr(1));
   }
   auto checking = StartCheckingProgram();
   ASSERT_NE(checking, nullptr);

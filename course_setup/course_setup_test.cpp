@@ -35,8 +35,9 @@ CourseRecord TeeArea(std::string tee_area, std::string hole_par) {
 class CourseSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(memory_->Create("COURSE.DAT", CourseRecord::kLength,
-                                shared::KeySpecOf(shared::DataFile::kCourse))
+    ASSERT_TRUE(memory_
+                    ->Create("COURSE.DAT", CourseRecord::kLength,
+                             shared::KeySpecOf(shared::DataFile::kCourse))
                     .exact_ok());
     files_.Put("DATE.CTL", {"12122026"});
   }
@@ -126,11 +127,11 @@ TEST_F(CourseSetupTest, FieldCursorFollowsTheKeys) {
   ASSERT_EQ(RunWith(keys), 0);
 
   std::vector<std::pair<int, int>> expected = {
-      {23, 48},            // browse wait: F5
-      {9, 17},  {9, 17},   // course name: F1 stays on it, Enter
-      {9, 52},             // group name: the previous-field key
-      {9, 17},  {9, 52},   // both names again with Enter
-      {13, 16},            // hole 1: F2 keeps the cursor on the field
+      {23, 48},           // browse wait: F5
+      {9, 17},  {9, 17},  // course name: F1 stays on it, Enter
+      {9, 52},            // group name: the previous-field key
+      {9, 17},  {9, 52},  // both names again with Enter
+      {13, 16},           // hole 1: F2 keeps the cursor on the field
   };
   for (int hole = 1; hole <= 18; ++hole) {
     expected.push_back({hole <= 9 ? 13 : 19, 16 + 6 * ((hole - 1) % 9)});
@@ -139,8 +140,7 @@ TEST_F(CourseSetupTest, FieldCursorFollowsTheKeys) {
       {23, 35}, {23, 35},                      // save prompt: R
       {19, 64},                                // hole 18 again: Esc
       {23, 34}, {23, 34}, {23, 34}, {23, 34},  // quit prompt: x, F1 are no answers; R
-      {23, 34},
-      {19, 64},                                // hole 18 resumed: Enter
+      {23, 34}, {19, 64},                      // hole 18 resumed: Enter
       {23, 35}, {23, 35},                      // save prompt: S
       {23, 48},                                // browse wait: F4
   };
@@ -151,7 +151,7 @@ TEST_F(CourseSetupTest, FieldCursorFollowsTheKeys) {
   }
   EXPECT_EQ(At(27, 23, 3, 20), "F1=PREV-F   F4=QUIT ");  // after R at the save prompt
   EXPECT_EQ(At(33, 23, 3, 20), "F1=PREV-F   F4=QUIT ");  // after R at the quit prompt
-  EXPECT_EQ(clock_.pauses(), 1);                          // "Updating File!"
+  EXPECT_EQ(clock_.pauses(), 1);                         // "Updating File!"
 }
 
 TEST_F(CourseSetupTest, OtherKeysAtTheBrowseWaitDoNothing) {
@@ -173,11 +173,11 @@ TEST_F(CourseSetupDeathTest, StartUpFailuresStopWithCode9) {
     shared::Program program(kProgramName, terminal_, *empty_store, files_, clock_);
     EXPECT_EXIT(course_setup::Run(program, shared::Switches::Parse("")), testing::ExitedWithCode(9),
                 "L24:ILLEGAL EXECUTION OF VORNGS05.EXE!\nbells:0");
-    EXPECT_EXIT(course_setup::Run(program, shared::Switches::Parse("(+1)")), testing::ExitedWithCode(9),
-                "L24:ILLEGAL EXECUTION OF VORNGS05.EXE!");
+    EXPECT_EXIT(course_setup::Run(program, shared::Switches::Parse("(+1)")),
+                testing::ExitedWithCode(9), "L24:ILLEGAL EXECUTION OF VORNGS05.EXE!");
     terminal_.Script("<Enter>");
-    EXPECT_EXIT(course_setup::Run(program, shared::Switches::Parse("(+5)")), testing::ExitedWithCode(9),
-                "L24:COURSE FILE OPEN ERROR = 35");
+    EXPECT_EXIT(course_setup::Run(program, shared::Switches::Parse("(+5)")),
+                testing::ExitedWithCode(9), "L24:COURSE FILE OPEN ERROR = 35");
   }
   // An empty course file.
   EXPECT_EXIT(RunWith("<Enter>"), testing::ExitedWithCode(9), "L24:COURSE FILE READ ERROR = 10");

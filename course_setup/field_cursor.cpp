@@ -34,9 +34,14 @@ int HoleOfField(int cursor) { return cursor - kFirstHoleParField + 1; }
 
 int AdvanceFieldCursor(int cursor, FieldMove move) {
   switch (move) {
-    case FieldMove::kNext: break;
-    case FieldMove::kSame: cursor -= 1; break;
-    case FieldMove::kPrevious: cursor -= 2; break;
+    case FieldMove::kNext:
+      break;
+    case FieldMove::kSame:
+      cursor -= 1;
+      break;
+    case FieldMove::kPrevious:
+      cursor -= 2;
+      break;
   }
   return std::max(cursor, 0) + 1;
 }

@@ -13,11 +13,10 @@ TEST(FieldCursorTest, MovesAfterEachEntry) {
     int expected;
   };
   const Case kCases[] = {
-      {1, FieldMove::kNext, 2},      {2, FieldMove::kNext, 3},
-      {20, FieldMove::kNext, 21},    {21, FieldMove::kNext, 22},  // past the save prompt: loop ends
-      {1, FieldMove::kSame, 1},      {7, FieldMove::kSame, 7},
-      {20, FieldMove::kSame, 20},    {2, FieldMove::kPrevious, 1},
-      {3, FieldMove::kPrevious, 2},  {12, FieldMove::kPrevious, 11},
+      {1, FieldMove::kNext, 2},     {2, FieldMove::kNext, 3},     {20, FieldMove::kNext, 21},
+      {21, FieldMove::kNext, 22},  // past the save prompt: loop ends
+      {1, FieldMove::kSame, 1},     {7, FieldMove::kSame, 7},     {20, FieldMove::kSame, 20},
+      {2, FieldMove::kPrevious, 1}, {3, FieldMove::kPrevious, 2}, {12, FieldMove::kPrevious, 11},
       {1, FieldMove::kPrevious, 1},  // from the course name the cursor stays on it
   };
   for (const Case& c : kCases) {
@@ -43,10 +42,10 @@ TEST(FieldCursorTest, FieldPositions) {
     int line, col, width;
   };
   const Case kCases[] = {
-      {1, FieldKind::kName, 9, 17, 25},   {2, FieldKind::kName, 9, 52, 25},
-      {3, FieldKind::kHolePar, 13, 16, 1}, {4, FieldKind::kHolePar, 13, 22, 1},
-      {11, FieldKind::kHolePar, 13, 64, 1}, {12, FieldKind::kHolePar, 19, 16, 1},
-      {16, FieldKind::kHolePar, 19, 40, 1}, {20, FieldKind::kHolePar, 19, 64, 1},
+      {1, FieldKind::kName, 9, 17, 25},        {2, FieldKind::kName, 9, 52, 25},
+      {3, FieldKind::kHolePar, 13, 16, 1},     {4, FieldKind::kHolePar, 13, 22, 1},
+      {11, FieldKind::kHolePar, 13, 64, 1},    {12, FieldKind::kHolePar, 19, 16, 1},
+      {16, FieldKind::kHolePar, 19, 40, 1},    {20, FieldKind::kHolePar, 19, 64, 1},
       {21, FieldKind::kSavePrompt, 23, 35, 1},
   };
   for (const Case& c : kCases) {

@@ -50,10 +50,10 @@ class Modify {
   // Enters the name or hole par field at |cursor| and returns the cursor that follows.
   int EnterField(int cursor) {
     const ModifyField& where = FieldAt(cursor);
-    const platform::Field field{where.line, where.col, where.width,
-                                where.kind == FieldKind::kName ? platform::FieldKind::kText
-                                                               : platform::FieldKind::kDigit,
-                                true};
+    const platform::Field field{
+        where.line, where.col, where.width,
+        where.kind == FieldKind::kName ? platform::FieldKind::kText : platform::FieldKind::kDigit,
+        true};
     shared::CourseRecord& current = tee_area_.current;
     std::string value = FieldValue(current, cursor);
     const platform::KeyStatus key = platform::AcceptField(terminal_, field, &value);

@@ -54,8 +54,7 @@ void ShowNinePars(platform::Terminal& terminal, const shared::CourseRecord& reco
 void ShowTeeArea(shared::Program& program, shared::CourseRecord* current) {
   platform::Terminal& terminal = program.terminal();
   shared::PaintScreenFrame(terminal, program.colours(), program.working_date(),
-                           shared::kBannerCourseSetup, current->course_name,
-                           current->group_name);
+                           shared::kBannerCourseSetup, current->course_name, current->group_name);
   terminal.Display(5, 28, ">>> GOLF COURSE SETUP <<<");
   terminal.Display(7, 30, "TEE AREA:");
   terminal.Display(7, 40, current->tee_area, true);
