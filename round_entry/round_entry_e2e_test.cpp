@@ -76,31 +76,21 @@ class RoundEntryE2eTest : public ::testing::Test {
     return PtyProgram::Start(options);
   }
 
-  // Waits until the cursor stands at (line, col).
-  static bool WaitForCursor(PtyProgram& p, int line, int col) {
-    for (int i = 0; i < 250; ++i) {
-      if (p.Cursor() == std::make_pair(line, col)) return true;
-      p.Settle(20);
-    }
-    ADD_FAILURE() << "cursor not at " << line << "," << col << "\n" << p.FormatScreen();
-    return false;
-  }
-
   // Member 12-1, the date typed (or the one offered when empty), the tee area; then waits
   // for the grid with the cursor on the first cell.
   static void EnterHeader(PtyProgram& p, const std::string& date, const std::string& tee_area) {
     ASSERT_TRUE(p.WaitFor("*** ADD ROUNDS ***", 13, 31));
-    ASSERT_TRUE(WaitForCursor(p, 7, 20));
+    ASSERT_TRUE(p.WaitForCursor(7, 20));
     p.Type("12\r1\r" + date + "\r" + tee_area + "\r");
     ASSERT_TRUE(p.WaitFor("F1=PREV-F   F4=QUIT   F7=TOGGLE", 23, 3));
     ASSERT_TRUE(p.WaitFor("SCORE", 13, 3));
-    ASSERT_TRUE(WaitForCursor(p, 13, 16));
+    ASSERT_TRUE(p.WaitForCursor(13, 16));
   }
 
   // Answers the save prompt with S and waits for the next round's screen.
   static void Save(PtyProgram& p) {
     ASSERT_TRUE(p.WaitFor("Save Round?  S=Save, R=Revise", 23, 3));
-    ASSERT_TRUE(WaitForCursor(p, 23, 33));
+    ASSERT_TRUE(p.WaitForCursor(23, 33));
     p.Type("S\r");
     ASSERT_TRUE(p.WaitFor("*** ADD ROUNDS ***", 13, 31));
   }
@@ -158,13 +148,13 @@ TEST_F(RoundEntryE2eTest, FrontNineRoundsNumberedOneAndTwoWithTheDateOffered) {
   p->Type(kFrontNine);
   Save(*p);
   // The next round offers member 0, suffix 1, the date of the round saved and tee area 2.
-  ASSERT_TRUE(WaitForCursor(*p, 7, 20));
+  ASSERT_TRUE(p->WaitForCursor(7, 20));
   EXPECT_EQ(p->TextAt(7, 20, 8), "   0 - 1");
   p->Type("12\r1\r");
-  ASSERT_TRUE(WaitForCursor(*p, 9, 22));
+  ASSERT_TRUE(p->WaitForCursor(9, 22));
   EXPECT_TRUE(p->WaitFor("06152026  ", 9, 22));
   p->Enter();
-  ASSERT_TRUE(WaitForCursor(*p, 9, 64));
+  ASSERT_TRUE(p->WaitForCursor(9, 64));
   EXPECT_TRUE(p->WaitFor("2  [Middle]", 9, 64));
   p->Type("1\r");
   ASSERT_TRUE(p->WaitFor("2", 9, 48));
@@ -193,17 +183,17 @@ TEST_F(RoundEntryE2eTest, RoundNumberFillsTheGapAndTheTenthIsRefused) {
   auto p = Start("(+3+5)");
   ASSERT_NE(p, nullptr);
   // The Middle tee area has rounds 1-9 already.
-  ASSERT_TRUE(WaitForCursor(*p, 7, 20));
+  ASSERT_TRUE(p->WaitForCursor(7, 20));
   p->Type("12\r1\r06152026\r2\r");
   ASSERT_TRUE(p->WaitFor("Too Many Similar Rounds Entered This Date!", 23, 3));
   EXPECT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
   p->Enter();
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT   F7=TOGGLE", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 7, 20));
+  ASSERT_TRUE(p->WaitForCursor(7, 20));
   // On the Front tee area round 2 is free again.
   p->Type("\r\r\r1\r");
   ASSERT_TRUE(p->WaitFor("2", 9, 48));
-  ASSERT_TRUE(WaitForCursor(*p, 13, 16));
+  ASSERT_TRUE(p->WaitForCursor(13, 16));
   p->Type(kFrontNine + kBackNine);
   Save(*p);
   Quit(*p);
@@ -219,13 +209,13 @@ TEST_F(RoundEntryE2eTest, ChangingTheTeeAreaKeepsScoresAndRecomputes) {
   EnterHeader(*p, "06152026", "2");
   EXPECT_TRUE(p->WaitFor("  0 of 9 ", 19, 69));
   p->Type("4\r4\r4\r");
-  ASSERT_TRUE(WaitForCursor(*p, 13, 34));
+  ASSERT_TRUE(p->WaitForCursor(13, 34));
   EXPECT_TRUE(p->WaitFor("    12   ", 13, 69));
   for (int i = 0; i < 4; ++i) p->F(1);
-  ASSERT_TRUE(WaitForCursor(*p, 9, 64));
+  ASSERT_TRUE(p->WaitForCursor(9, 64));
   p->Type("1\r");
   ASSERT_TRUE(p->WaitFor("1  [Front] ", 9, 64));
-  ASSERT_TRUE(WaitForCursor(*p, 13, 16));
+  ASSERT_TRUE(p->WaitForCursor(13, 16));
   EXPECT_TRUE(p->WaitFor("  0 of 5 ", 19, 69));
   EXPECT_EQ(p->TextAt(13, 16, 13), "4  ║  4  ║  4");
   EXPECT_EQ(p->TextAt(13, 69, 9), "    12   ");
@@ -244,19 +234,19 @@ TEST_F(RoundEntryE2eTest, ChangingTheTeeAreaKeepsScoresAndRecomputes) {
 TEST_F(RoundEntryE2eTest, InactiveAndUnknownMembersAreRefused) {
   auto p = Start("(+2+5)");
   ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(WaitForCursor(*p, 7, 20));
+  ASSERT_TRUE(p->WaitForCursor(7, 20));
   EXPECT_EQ(p->TextAt(4, 3, 9), "[BACK-9] ");
   p->Type("12\r2\r");
   ASSERT_TRUE(p->WaitFor("Member Not Active!", 23, 3));
   EXPECT_TRUE(p->WaitFor("SMITH, JANE", 7, 45));
   EXPECT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
   p->Enter();
-  ASSERT_TRUE(WaitForCursor(*p, 7, 20));
+  ASSERT_TRUE(p->WaitForCursor(7, 20));
   p->Type("77\r1\r");
   ASSERT_TRUE(p->WaitFor("Member Not Found!", 23, 3));
   EXPECT_EQ(p->TextAt(7, 45, 30), std::string(30, ' '));
   p->Enter();
-  ASSERT_TRUE(WaitForCursor(*p, 7, 20));
+  ASSERT_TRUE(p->WaitForCursor(7, 20));
   EXPECT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT   F7=TOGGLE", 23, 3));
   Quit(*p);
   EXPECT_TRUE(dir_.Dump("GOLFSTAT.DAT").empty());

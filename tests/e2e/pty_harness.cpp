@@ -469,6 +469,17 @@ bool PtyProgram::WaitForLines(const std::vector<std::string>& expected, int firs
   return found;
 }
 
+bool PtyProgram::WaitForCursor(int line, int col, int timeout_ms) {
+  bool found = state_->PumpUntil([&] { return Cursor() == std::make_pair(line, col); },
+                                 timeout_ms);
+  if (!found) {
+    std::cerr << "WaitForCursor: cursor not at line " << line << " column " << col << " after "
+              << timeout_ms << " ms\n"
+              << FormatScreen();
+  }
+  return found;
+}
+
 void PtyProgram::Settle(int quiet_ms) {
   // Ends when a whole |quiet_ms| passes without output (or the program's side closes).
   auto deadline = SteadyClock::now() + std::chrono::milliseconds(30000);

@@ -66,6 +66,9 @@ class PtyProgram {
   // ignored); on timeout prints a diff of the expected and actual lines and returns false.
   bool WaitForLines(const std::vector<std::string>& expected, int first_line = 1,
                     int timeout_ms = 5000);
+  // Waits until the cursor stands at (line, col) (1-based); false on timeout (the screen with
+  // the cursor is printed then).
+  bool WaitForCursor(int line, int col, int timeout_ms = 5000);
   // Waits until the screen has not changed for |quiet_ms| (for asserting that nothing happens).
   void Settle(int quiet_ms = 150);
 
