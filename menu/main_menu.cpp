@@ -6,6 +6,7 @@
 
 #include "menu/commands.h"
 #include "menu/index_recovery.h"
+#include "shared/clock_pause.h"
 #include "shared/date_check.h"
 #include "shared/program.h"
 #include "shared/record_text.h"
@@ -85,14 +86,11 @@ void PaintHeaderBox(platform::Terminal& terminal, std::string_view working_date)
 
 // A selection the menu cannot carry out: the bell, |message| over the prompt line for a
 // moment, then the prompt again; the menu itself stays as it is.
-void RejectSelection(platform::Terminal& terminal, platform::Clock& clock,
-                     std::string_view message) {
+void RejectSelection(shared::Program& program, std::string_view message) {
+  platform::Terminal& terminal = program.terminal();
   terminal.Bell();
   terminal.Display(kSelectionLine, 1, shared::PadTo(message, kRejectionWidth));
-  // The real terminal brings the screen up to date only when it looks at the keyboard;
-  // without this look the message would never be seen during the pause.
-  (void)terminal.KeyWaiting();
-  clock.Pause();
+  shared::ClockPause(program);
   // Over the whole field, so that no end of a longer message is left beside the prompt.
   terminal.Display(kSelectionLine, 1, shared::PadTo(" ENTER A SELECTION:", kRejectionWidth));
 }
@@ -132,14 +130,14 @@ void SelectionLoop(shared::Program& program, const MenuSystem& system) {
     const char letter = shared::OneCharacterEntry(terminal, kSelectionLine, kSelectionCol);
     const MenuOption* option = FindOption(letter);
     if (option == nullptr) {
-      RejectSelection(terminal, program.clock(), " Invalid Option!");
+      RejectSelection(program, " Invalid Option!");
       continue;
     }
     switch (option->action) {
       case kLeave:
         return;
       case kNotAvailable:
-        RejectSelection(terminal, program.clock(), " Option Not Available!");
+        RejectSelection(program, " Option Not Available!");
         continue;
       case kStartChild:
         RunHandedOver(terminal, program.runner(),
