@@ -176,7 +176,7 @@ TEST_F(MembersE2eTest, ExistingMemberIdIsShownAndNothingIsWritten) {
   EXPECT_EQ(p->TextAt(15, 31, 6), "second");
   Acknowledge(*p, "Member Already Exists!");
   ASSERT_TRUE(p->WaitFor("   0  - 1", 10, 31));
-  EXPECT_EQ(p->TextAt(11, 31, 10), "          ");
+  EXPECT_TRUE(p->WaitFor("          ", 11, 31));
   Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
   EXPECT_EQ(dir_.Dump("MEMBER.DAT"), before);
 }
@@ -247,7 +247,7 @@ TEST_F(MembersE2eTest, NameSearchOfAFewLettersBrowsesOnInNameOrder) {
   ASSERT_TRUE(p->WaitFor("   7  - 2", 10, 31));  // the equal name next
   Browse(*p, 2);
   ASSERT_TRUE(p->WaitFor("1231  - 1", 10, 31));
-  EXPECT_EQ(p->TextAt(13, 31, 14), "I   [Inactive]");
+  EXPECT_TRUE(p->WaitFor("I   [Inactive]", 13, 31));
   // F2 on the last member: the message, then the same member again.
   Browse(*p, 2);
   Acknowledge(*p, "No More Records In The Direction You Are Going!");
