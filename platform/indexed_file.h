@@ -30,7 +30,7 @@ class IndexedFile {
 
   // Reads the record whose primary key equals |key| into |record|.
   // "00" found, "23" not found. Also sets the position for ReadNext/ReadPrevious on the
-  // primary key, just after (or before) the record read.
+  // primary key, just after (or before) the record read; after "23" there is no position.
   virtual FileStatus Read(std::string_view key, std::string* record) = 0;
 
   // Positions the file on key |key_index| (0 = primary) at the first record whose key,
@@ -40,7 +40,7 @@ class IndexedFile {
   // kLess and kNotGreater. The first ReadNext or ReadPrevious after the start returns the
   // positioned record; later reads move on in their own direction.
   // "00" positioned, "23" no record satisfies the relation (the position is then lost:
-  // ReadNext gives "46" until the next successful Start or Read).
+  // ReadNext gives "46" until the next successful Start or Read), "30" no such key.
   virtual FileStatus Start(int key_index, Relation relation, std::string_view value) = 0;
 
   // The next / previous record in the order of the key last started on (primary key when
@@ -48,6 +48,8 @@ class IndexedFile {
   // "00", "02" when the record that follows in the same direction has the same value of
   // the current (alternate) key, "10" when there is none, "46" with no valid position.
   // Reading on after a write, rewrite or delete continues from the last record returned.
+  // After "10", reading the same way gives "10" again and reading the other way returns
+  // the record at that end of the file (so the last record comes back after ReadNext's "10").
   virtual FileStatus ReadNext(std::string* record) = 0;
   virtual FileStatus ReadPrevious(std::string* record) = 0;
 
@@ -55,7 +57,9 @@ class IndexedFile {
   // value now occurs more than once, "22" duplicate primary key or a duplicate value of a
   // unique alternate key, "44" wrong length.
   virtual FileStatus Write(std::string_view record) = 0;
-  // Replaces the record with the same primary key. "00", "02", "23" when there is none.
+  // Replaces the record with the same primary key. "00", "02" when a key whose value
+  // changes takes a value another record has, "22" a duplicate value of a unique alternate
+  // key, "23" when there is none, "44" wrong length.
   virtual FileStatus Rewrite(std::string_view record) = 0;
   // Removes the record with primary key |key|. "00", "23" when there is none.
   virtual FileStatus Delete(std::string_view key) = 0;
@@ -82,7 +86,8 @@ class IndexedFileStore {
   virtual FileStatus Open(const std::string& name, int record_length, const KeySpec& spec,
                           std::unique_ptr<IndexedFile>* file) = 0;
 
-  // Creates a new empty file with this layout. Fails (not "00") if it already exists.
+  // Creates a new empty file with this layout. Fails (not "00") if it already exists
+  // ("30", the existing file untouched); "39" when the keys do not fit the record length.
   virtual FileStatus Create(const std::string& name, int record_length, const KeySpec& spec) = 0;
 };
 

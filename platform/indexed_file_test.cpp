@@ -157,6 +157,28 @@ TEST_P(IndexedFileContractTest, WriteRewriteDeleteStatuses) {
   EXPECT_EQ(Next(*file), "A20 00");
 }
 
+TEST_P(IndexedFileContractTest, DuplicateAlternateStatusFollowsDeletesAndRewrites) {
+  auto file = CreateAndOpen();
+  struct Row {
+    const char* what;
+    FileStatus status;
+    const char* expected;
+  } const rows[] = {
+      {"first x1", file->Write(Rec("A10", "x1", 'm', "001")), "00"},
+      {"second x1", file->Write(Rec("A20", "x1", 'n', "002")), "02"},
+      {"delete one", file->Delete("A10"), "00"},
+      {"delete the other", file->Delete("A20"), "00"},
+      {"x1 again, none left", file->Write(Rec("A30", "x1", 'o', "003")), "00"},
+      {"x1 once more", file->Write(Rec("A40", "x1", 'p', "004")), "02"},
+      {"move A30 to x2", file->Rewrite(Rec("A30", "x2", 'o', "003")), "00"},
+      {"move A40 to x2", file->Rewrite(Rec("A40", "x2", 'p', "004")), "02"},
+      {"x1 after both moved", file->Write(Rec("A50", "x1", 'q', "005")), "00"},
+      {"commit", file->Commit(), "00"},
+      {"x1 after the commit", file->Write(Rec("A60", "x1", 'r', "006")), "02"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(r.status.str(), r.expected) << r.what;
+}
+
 TEST_P(IndexedFileContractTest, StartWithEachRelationOnFullAndPartialKeys) {
   auto file = CreateAndOpen(kSample);
   struct Row {
@@ -423,6 +445,20 @@ TEST(MemoryIndexedFileStoreTest, StoresKeepTheirOwnFilesAndFilesOutliveTheirStor
   std::string record;
   EXPECT_EQ(file->Read("B20", &record).str(), "00");
   EXPECT_EQ(file->Close().str(), "00");
+}
+
+TEST(MemoryIndexedFileStoreTest, TwoOpenFilesOnOneNameSeeEachOthersChanges) {
+  auto store = NewMemoryIndexedFileStore();
+  ASSERT_EQ(store->Create("F.DAT", kLength, Spec()).str(), "00");
+  std::unique_ptr<IndexedFile> first;
+  std::unique_ptr<IndexedFile> second;
+  ASSERT_EQ(store->Open("F.DAT", kLength, Spec(), &first).str(), "00");
+  ASSERT_EQ(store->Open("F.DAT", kLength, Spec(), &second).str(), "00");
+  EXPECT_EQ(first->Write(Rec("A10", "x1", 'm', "001")).str(), "00");
+  EXPECT_EQ(second->Delete("A10").str(), "00");
+  EXPECT_EQ(first->Write(Rec("A20", "x1", 'm', "002")).str(), "00");
+  std::string record;
+  EXPECT_EQ(second->Read("A20", &record).str(), "00");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <map>
+#include <unordered_set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,7 +90,7 @@ FileStatus PrepareStatus(int rc, const Connection& connection) {
   return rc == SQLITE_ERROR ? FileStatus::WrongKind() : SqliteStatus(rc, connection);
 }
 
-std::string KeyColumn(size_t key_index) { return "k" + std::to_string(key_index); }
+std::string KeyColumn(size_t key_index) { return std::string("k").append(std::to_string(key_index)); }
 
 // The value of a key as SQL over the record: its components' bytes concatenated, as a BLOB
 // so that keys compare byte by byte whatever they hold.
@@ -128,8 +129,11 @@ FileStatus Configure(const Connection& connection, int busy_timeout_ms) {
   sqlite3_busy_timeout(connection.db(), busy_timeout_ms);
   sqlite3_db_config(connection.db(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(connection.db(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  // About 8 MB of cache; a transaction may hold up to 32 MB of changed pages before it
+  // spills them into the log, so a bulk load does not write and re-read pages as it goes.
   return connection.Exec(
       "PRAGMA cache_size=-8192;"
+      "PRAGMA cache_spill=8192;"
       "PRAGMA secure_delete=OFF;"
       "PRAGMA synchronous=FULL;");
 }
@@ -208,7 +212,7 @@ class SqliteIndexedFile final : public IndexedFile {
       if (spec_.keys[k].duplicates) duplicate_keys_.push_back(k);
     }
     key_values_.resize(duplicate_keys_.size());
-    old_key_values_.resize(duplicate_keys_.size());
+    known_values_.resize(duplicate_keys_.size());
   }
   ~SqliteIndexedFile() override {
     if (statements_) (void)Close();
@@ -245,6 +249,9 @@ class SqliteIndexedFile final : public IndexedFile {
   FileStatus FindDuplicates(std::string_view record, const std::string* old_record,
                             bool* duplicate);
   void CopyRecord(std::string_view stored, std::string* record) const;
+  // Adds the values in key_values_, just written, to known_values_.
+  void RememberKnownValues();
+  void ForgetKnownValues();
 
   std::shared_ptr<Connection> connection_;
   int record_length_;
@@ -252,14 +259,19 @@ class SqliteIndexedFile final : public IndexedFile {
   std::unique_ptr<Statements> statements_;  // null once closed
   std::vector<size_t> duplicate_keys_;      // alternate keys with duplicates
   std::vector<std::string> key_values_;     // bound to the EXISTS check
-  std::vector<std::string> old_key_values_;
+  // Per alternate key with duplicates, values that records this file wrote since its last
+  // commit hold. While the connection has made no other change since (no delete, no
+  // rewrite), they are certainly in the file, so a write repeating one is "02" without a
+  // look in the index; a bulk load mostly repeats values.
+  std::vector<std::unordered_set<std::string>> known_values_;
+  sqlite3_int64 known_values_changes_ = -1;  // the connection's change count they hold for
   std::string primary_key_;                 // bound to writes
 
   int key_index_ = 0;  // the key of the last Start (or Read: primary)
   Position position_ = Position::kNone;
   Direction past_end_direction_ = Direction::kForward;
-  std::string last_key_;  // value of key_index_ of the position's record
-  std::string last_pk_;   // its primary key
+  std::string last_pk_;   // primary key of the position's record
+  std::string last_key_;  // its value of key_index_ when that is an alternate key
   // The one statement being stepped: its current row is the next record to return in
   // live_direction_ (none when !live_row_).
   Statement* live_ = nullptr;
@@ -362,7 +374,6 @@ FileStatus SqliteIndexedFile::Read(std::string_view key, std::string* record) {
   if (rc == SQLITE_ROW) {
     CopyRecord(read.Column(0), record);
     key_index_ = 0;
-    last_key_.assign(key);
     last_pk_.assign(key);
     position_ = Position::kAfter;
   }
@@ -410,8 +421,8 @@ FileStatus SqliteIndexedFile::Start(int key_index, Relation relation, std::strin
     StopReading();
     return FileStatus::NotFound();
   }
-  last_key_.assign(LiveKey());
   last_pk_.assign(live_->Column(0));
+  if (key_index_ > 0) last_key_.assign(live_->Column(2));
   position_ = Position::kOn;
   return FileStatus::Ok();
 }
@@ -438,7 +449,8 @@ FileStatus SqliteIndexedFile::ReadOn(Direction direction, std::string* record) {
       // The live statement is dropped by every write and by a turn of direction; the read
       // then goes on from the last key.
       if (live_ == nullptr || live_direction_ != direction) {
-        status = Seek(direction, position_ == Position::kOn, last_key_, last_pk_);
+        status = Seek(direction, position_ == Position::kOn,
+                      key_index_ == 0 ? last_pk_ : last_key_, last_pk_);
       }
       break;
   }
@@ -450,12 +462,12 @@ FileStatus SqliteIndexedFile::ReadOn(Direction direction, std::string* record) {
     return FileStatus::AtEnd();
   }
   CopyRecord(live_->Column(1), record);
-  last_key_.assign(LiveKey());
   last_pk_.assign(live_->Column(0));
+  if (key_index_ > 0) last_key_.assign(live_->Column(2));
   position_ = Position::kAfter;
   status = StepLive();
   if (!status.ok()) return status;
-  if (key_index_ > 0 && live_row_ && LiveKey() == last_key_) {
+  if (key_index_ > 0 && live_row_ && live_->Column(2) == last_key_) {
     return FileStatus::DuplicateAlternate();
   }
   return FileStatus::Ok();
@@ -473,6 +485,7 @@ FileStatus SqliteIndexedFile::FindDuplicates(std::string_view record,
                                              const std::string* old_record, bool* duplicate) {
   *duplicate = false;
   if (duplicate_keys_.empty()) return FileStatus::Ok();
+  if (sqlite3_total_changes64(connection_->db()) != known_values_changes_) ForgetKnownValues();
   Statement& exists = statements_->exists;
   bool any = false;
   for (size_t i = 0; i < duplicate_keys_.size(); ++i) {
@@ -481,11 +494,12 @@ FileStatus SqliteIndexedFile::FindDuplicates(std::string_view record,
     if (old_record != nullptr && key.Extract(*old_record) == key_values_[i]) {
       exists.BindNull(static_cast<int>(i + 1));  // unchanged: matches nothing
     } else {
+      if (!*duplicate && known_values_[i].count(key_values_[i]) != 0) *duplicate = true;
       exists.BindStatic(static_cast<int>(i + 1), key_values_[i]);
       any = true;
     }
   }
-  if (!any) return FileStatus::Ok();
+  if (!any || *duplicate) return FileStatus::Ok();
   int rc = exists.Step();
   if (rc == SQLITE_ROW) {
     for (size_t i = 0; i < duplicate_keys_.size(); ++i) {
@@ -494,6 +508,20 @@ FileStatus SqliteIndexedFile::FindDuplicates(std::string_view record,
   }
   exists.Reset();
   return rc == SQLITE_ROW ? FileStatus::Ok() : Fail(rc);
+}
+
+void SqliteIndexedFile::RememberKnownValues() {
+  constexpr size_t kMaxKnownValues = 10000;  // bounds the memory of a long load
+  for (size_t i = 0; i < duplicate_keys_.size(); ++i) {
+    if (known_values_[i].size() >= kMaxKnownValues) known_values_[i].clear();
+    known_values_[i].insert(key_values_[i]);
+  }
+  known_values_changes_ = sqlite3_total_changes64(connection_->db());
+}
+
+void SqliteIndexedFile::ForgetKnownValues() {
+  for (auto& values : known_values_) values.clear();
+  known_values_changes_ = sqlite3_total_changes64(connection_->db());
 }
 
 FileStatus SqliteIndexedFile::Write(std::string_view record) {
@@ -511,6 +539,7 @@ FileStatus SqliteIndexedFile::Write(std::string_view record) {
   int rc = insert.Step();
   insert.Reset();
   if (rc != SQLITE_DONE) return Fail(rc);
+  RememberKnownValues();
   return duplicate ? FileStatus::DuplicateAlternate() : FileStatus::Ok();
 }
 
@@ -561,6 +590,8 @@ FileStatus SqliteIndexedFile::Commit() {
   // Also ends the read snapshot of a live read, so a file waiting for a key holds nothing;
   // the next read goes on from the last key.
   StopReading();
+  // Once committed, the file may change in other hands.
+  ForgetKnownValues();
   if (sqlite3_get_autocommit(connection_->db())) return FileStatus::Ok();
   int rc = statements_->commit.Step();
   statements_->commit.Reset();
@@ -598,7 +629,9 @@ FileStatus OpenOn(std::shared_ptr<Connection> connection, int record_length, con
 FileStatus Connect(const std::string& name, int flags, int busy_timeout_ms,
                    std::shared_ptr<Connection>* connection) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+  // Each connection serves one thread: no locking of the connection on every call.
+  int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   auto opened = std::make_shared<Connection>(db);  // closes |db| on every path
   if (rc != SQLITE_OK) return opened->Status(rc);
   // SQLite quietly falls back to reading when the file cannot be written.
