@@ -1,19 +1,7 @@
-// Finding the data file layout for a file argument, and data file paths in a directory.
-#include "tools/file_argument.h"
-
-#include "platform/system.h"
+// Data file paths in a working directory.
+#include "tools/data_file_path.h"
 
 namespace tools {
-
-std::optional<shared::DataFileLayout> DataFileNamed(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  const std::string name =
-      platform::ToUpper(slash == std::string_view::npos ? path : path.substr(slash + 1));
-  for (const shared::DataFileLayout& layout : shared::kDataFiles) {
-    if (name == layout.name) return layout;
-  }
-  return std::nullopt;
-}
 
 std::string DataFilePath(std::string_view dir, shared::DataFile file) {
   const std::string name(shared::LayoutOf(file).name);

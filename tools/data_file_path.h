@@ -1,9 +1,7 @@
-// The data file a command-line argument names: "MEMBER.DAT" or a path ending in one of the
-// three data file names, and the paths of the data files inside a working directory.
+// The paths of the data files inside a working directory, and opening one by its path.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +10,6 @@
 #include "shared/data_files.h"
 
 namespace tools {
-
-// The layout of the data file whose name ends |path| ("GOLFSTAT.DAT", "dir/MEMBER.DAT";
-// upper or lower case), or nullopt when it names none of the three.
-std::optional<shared::DataFileLayout> DataFileNamed(std::string_view path);
 
 // The path of |file| inside the working directory |dir| ("." or "" for the current one).
 std::string DataFilePath(std::string_view dir, shared::DataFile file);

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "platform/system.h"
+#include "shared/data_file_lookup.h"
 #include "shared/date_check.h"
 #include "tools/demo.h"
-#include "tools/file_argument.h"
+#include "tools/data_file_path.h"
 #include "tools/init_files.h"
 #include "tools/record_dump.h"
 #include "tools/record_load.h"
@@ -68,7 +69,7 @@ int Init(const std::vector<std::string>& args, ToolContext& context) {
 // load and dump: one data file argument.
 int FileCommand(const std::vector<std::string>& args, ToolContext& context) {
   if (args.size() != 2) return UsageError(context, args[0] + " takes one data file name");
-  std::optional<shared::DataFileLayout> layout = DataFileNamed(args[1]);
+  std::optional<shared::DataFileLayout> layout = shared::DataFileLayoutNamed(args[1]);
   if (!layout) {
     return UsageError(context, args[1] + " is not GOLFSTAT.DAT, MEMBER.DAT or COURSE.DAT");
   }

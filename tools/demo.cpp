@@ -4,25 +4,14 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/indexed_file_rebuild.h"
 #include "shared/control_files.h"
 #include "shared/date_check.h"
-#include "tools/file_argument.h"
+#include "tools/data_file_path.h"
 #include "tools/init_files.h"
 
 namespace tools {
 namespace {
-
-// Writes |records| through |write| (Write or Rewrite) into |file| and closes it, which
-// commits them all at once. Gives the first failing status.
-template <typename Records, typename Operation>
-platform::FileStatus WriteAll(platform::IndexedFile& file, const Records& records,
-                              Operation write) {
-  for (const auto& record : records) {
-    platform::FileStatus status = write(file, record.Format());
-    if (!status.ok()) return status;
-  }
-  return file.Close();
-}
 
 std::string TrimmedRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -51,31 +40,37 @@ bool MakeDemo(platform::IndexedFileStore& store, platform::TextFiles& text_files
   std::unique_ptr<platform::IndexedFile> file;
   platform::FileStatus status = OpenDataFileAt(
       store, DataFilePath(dir, shared::DataFile::kCourse), shared::DataFile::kCourse, &file);
-  if (status.ok()) {
-    status = WriteAll(*file, club.course(), [](platform::IndexedFile& f, std::string_view r) {
-      return f.Rewrite(r);
-    });
+  // The tee areas init made, now set up; closing commits them.
+  for (const shared::CourseRecord& tee_area : club.course()) {
+    if (status.ok()) status = file->Rewrite(tee_area.Format());
   }
+  if (status.ok()) status = file->Close();
   if (!status.ok()) return fail(shared::DataFile::kCourse, "writing", status);
 
-  status = OpenDataFileAt(store, DataFilePath(dir, shared::DataFile::kMembers),
-                          shared::DataFile::kMembers, &file);
-  if (status.ok()) {
-    status = WriteAll(*file, club.members(), [](platform::IndexedFile& f, std::string_view r) {
-      return f.Write(r);
-    });
+  // Members and rounds go in through the bulk builder: the indexes are built once at the
+  // end instead of record by record, which makes a million rounds a matter of seconds.
+  for (shared::DataFile data_file : {shared::DataFile::kMembers, shared::DataFile::kRounds}) {
+    const shared::DataFileLayout& layout = shared::LayoutOf(data_file);
+    std::unique_ptr<platform::IndexedFileBuilder> builder;
+    status = platform::IndexedFileBuilder::Start(DataFilePath(dir, data_file),
+                                                 layout.record_length,
+                                                 shared::KeySpecOf(data_file), &builder);
+    if (!status.ok()) return fail(data_file, "creating", status);
+    if (data_file == shared::DataFile::kMembers) {
+      for (const shared::MemberRecord& member : club.members()) {
+        status = builder->Add(member.Format());
+        if (!status.ok()) break;
+      }
+    } else {
+      club.GenerateRounds([&](std::string_view record) {
+        status = builder->Add(record);
+        return status.ok();
+      });
+    }
+    if (status.ok()) status = builder->Complete();
+    if (status.ok()) status = builder->Install();
+    if (!status.ok()) return fail(data_file, "writing", status);
   }
-  if (!status.ok()) return fail(shared::DataFile::kMembers, "writing", status);
-
-  status = OpenDataFileAt(store, DataFilePath(dir, shared::DataFile::kRounds),
-                          shared::DataFile::kRounds, &file);
-  if (!status.ok()) return fail(shared::DataFile::kRounds, "opening", status);
-  club.GenerateRounds([&](std::string_view record) {
-    status = file->Write(record);
-    return status.ok();
-  });
-  if (status.ok()) status = file->Close();
-  if (!status.ok()) return fail(shared::DataFile::kRounds, "writing", status);
 
   std::string date_path(shared::kDateControlFile);
   if (!dir.empty() && dir != ".") date_path = dir + "/" + date_path;

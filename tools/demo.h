@@ -14,6 +14,8 @@ namespace tools {
 // Creates the data files in |dir| (which must exist; refused, like init, when any data file
 // is already there), writes the demo club of |options| (course, members, rounds in
 // primary-key order, each file in one transaction) and DATE.CTL with the working date.
+// The course goes through |store|; members and rounds are written on disk by the bulk
+// builder of the SQLite store, so |store| must be the disk store.
 // Reports what it made on |out|. Returns true on success; otherwise writes the reason to
 // |err| and returns false.
 // REQUIRES: options.working_date is a valid date, 1 <= options.members <= kMaxDemoMembers.

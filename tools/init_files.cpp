@@ -5,7 +5,7 @@
 
 #include "shared/course_file.h"
 #include "shared/data_files.h"
-#include "tools/file_argument.h"
+#include "tools/data_file_path.h"
 
 namespace tools {
 

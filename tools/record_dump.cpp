@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "tools/file_argument.h"
+#include "tools/data_file_path.h"
 
 namespace tools {
 
