@@ -169,6 +169,18 @@ TEST_F(RoundCycleTest, HoleLabelModeIsKeptForTheNextRound) {
   EXPECT_EQ(At(next_grid + 1, 11, 3, 6), "HOLE #");
 }
 
+TEST_F(RoundCycleTest, F7OnTheBackNineKeepsHolesTenToEighteen) {
+  ASSERT_EQ(RunWith(std::string(kHeader) + kFrontNine + "<F7><F7><Esc>Q<Enter>"), 0);
+  const size_t hole_ten = kFirstCellWait + 90;
+  EXPECT_EQ(At(hole_ten + 1, 11, 1, 0),
+            "║ PAR       ║  4  ║  4  ║  4  ║  4  ║  4  ║  4  ║  4  ║  4  ║  4  ║ 36 36  72  ║");
+  EXPECT_EQ(At(hole_ten + 1, 13, 16, 1), "0");  // hole 10's score, not hole 1's 6
+  EXPECT_EQ(At(hole_ten + 1, 13, 69, 9), "36  0  36");
+  EXPECT_EQ(CursorAt(hole_ten + 1), Position(13, 16));
+  EXPECT_EQ(At(hole_ten + 2, 11, 1, 0),
+            "║ HOLE #    ║ 10  ║ 11  ║ 12  ║ 13  ║ 14  ║ 15  ║ 16  ║ 17  ║ 18  ║   TOTALS   ║");
+}
+
 using RoundCycleDeathTest = RoundCycleTest;
 
 TEST_F(RoundCycleDeathTest, FailedWriteOrCommitIsFatal) {
