@@ -86,7 +86,6 @@ class ReportFrame {
   long long selected_ = 0;
   long long last_shown_millis_ = 0;
   bool started_ = false;
-  bool dirty_ = false;  // something changed since the screen was last updated
   std::vector<Pending> pending_;
 };
 

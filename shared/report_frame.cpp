@@ -1,0 +1,107 @@
+// The run display, halt check, end of report and cancel of the report programs.
+#include "shared/report_frame.h"
+
+#include <utility>
+
+#include "shared/edit_pattern.h"
+#include "shared/program.h"
+#include "shared/screen_frame.h"
+
+namespace shared {
+namespace {
+
+constexpr int kHaltHintCol = 64;
+constexpr int kJobCancelledCol = 47;
+constexpr int kDoneCol = 54;
+const std::string kHintBlanks(15, ' ');
+
+}  // namespace
+
+ReportFrame::ReportFrame(Program& program, ReportPrinter* printer, const RunDisplayLayout& layout)
+    : program_(program), printer_(printer), layout_(layout) {
+  if (printer_ != nullptr) printer_->set_before_wait([this] { ShowNow(); });
+}
+
+void ReportFrame::StartRunDisplay() {
+  platform::Terminal& terminal = program_.terminal();
+  ShowMessage(terminal, layout_.counter_label);
+  terminal.Display(kMessageLine, kHaltHintCol, layout_.halt_hint, true);
+  started_ = true;
+  ShowNow();
+}
+
+void ReportFrame::CountSelected() {
+  ++selected_;
+  ShowIfDue();
+}
+
+void ReportFrame::ShowWhenDue(int line, int col, std::string text, bool emphasised) {
+  bool replaced = false;
+  for (Pending& pending : pending_) {
+    if (pending.line == line && pending.col == col) {
+      pending.text = std::move(text);
+      pending.emphasised = emphasised;
+      replaced = true;
+      break;
+    }
+  }
+  if (!replaced) pending_.push_back({line, col, std::move(text), emphasised});
+  ShowIfDue();
+}
+
+void ReportFrame::ShowIfDue() {
+  // The screen is updated a few dozen times a second at most: showing every record would
+  // make a long run as slow as the terminal instead of as fast as the files.
+  const long long now = program_.clock().MonotonicMillis();
+  if (now - last_shown_millis_ >= kRunDisplayMillis) ShowNow();
+}
+
+void ReportFrame::ShowNow() {
+  platform::Terminal& terminal = program_.terminal();
+  last_shown_millis_ = program_.clock().MonotonicMillis();
+  if (started_) {
+    terminal.Display(kMessageLine, layout_.counter_col,
+                     Edit(selected_, layout_.counter_pattern));
+  }
+  for (const Pending& pending : pending_) {
+    terminal.Display(pending.line, pending.col, pending.text, pending.emphasised);
+  }
+  pending_.clear();
+  terminal.Flush();
+}
+
+void ReportFrame::HaltCheck() {
+  platform::Terminal& terminal = program_.terminal();
+  if (!terminal.KeyWaiting()) return;
+  const platform::Key key = terminal.ReadKey();
+  if (key.code == platform::KeyCode::kChar && (key.ch == U'H' || key.ch == U'h')) Cancel();
+}
+
+void ReportFrame::Cancel() {
+  ShowNow();
+  if (printer_ != nullptr) printer_->PrintCancelLine();
+  StopCancelled(program_);
+}
+
+void ReportFrame::EndOfReport() {
+  ShowNow();
+  if (printer_ != nullptr) {
+    printer_->PrintEndLine();
+    // Closed before "DONE!", so that a report that did not reach its destination is told.
+    printer_->Close();
+  }
+  platform::Terminal& terminal = program_.terminal();
+  terminal.Display(kMessageLine, kHaltHintCol, kHintBlanks);
+  terminal.Display(kMessageLine, kDoneCol, kDone, true);
+  EnterPause(terminal);
+}
+
+void StopCancelled(Program& program) {
+  platform::Terminal& terminal = program.terminal();
+  terminal.Display(kMessageLine, kJobCancelledCol, kJobCancelled, true);
+  terminal.Display(kMessageLine, kHaltHintCol, kHintBlanks);
+  EnterPause(terminal);
+  program.Stop(9);
+}
+
+}  // namespace shared

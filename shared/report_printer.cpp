@@ -1,0 +1,160 @@
+// Print lines with their advances, the printer retry, the common page heading and the end
+// and cancel lines.
+#include "shared/report_printer.h"
+
+#include <cstdlib>
+
+#include "platform/field_entry.h"
+#include "shared/date_check.h"
+#include "shared/edit_pattern.h"
+#include "shared/fatal_error.h"
+#include "shared/program.h"
+#include "shared/record_text.h"
+#include "shared/report_frame.h"
+#include "shared/screen_frame.h"
+
+namespace shared {
+namespace {
+
+constexpr int kRetryEntryCol = kMessageCol + static_cast<int>(kPrinterRetryPrompt.size()) + 1;
+
+}  // namespace
+
+PrintText& PrintText::Put(int col, std::string_view text) {
+  if (col < 1 || col > kWidth) return *this;
+  for (size_t i = 0, at = static_cast<size_t>(col - 1); i < text.size() && at < text_.size();
+       ++i, ++at) {
+    text_[at] = text[i];
+  }
+  return *this;
+}
+
+std::string EncodePrintLine(std::string_view text80, Advance advance, bool over_printed_line) {
+  std::string line = PadTo(text80, PrintText::kWidth) + ' ';
+  switch (advance) {
+    case Advance::kAfter1:
+      return "\n" + line;
+    case Advance::kAfter2:
+      return "\n\n" + line;
+    case Advance::kAfter3:
+      return "\n\n\n" + line;
+    case Advance::kAfterPage:
+      return "\f" + line;
+    case Advance::kBeforePage:
+      return (over_printed_line ? "\r" : "") + line + "\f";
+  }
+  return line;
+}
+
+ReportPrinter::ReportPrinter(Program& program, std::unique_ptr<platform::PrintDevice> device)
+    : program_(program), device_(std::move(device)) {}
+
+ReportPrinter::~ReportPrinter() {
+  // Closed by Close() at the end of a report; a program that ends otherwise closes quietly.
+  if (device_) (void)device_->Close();
+}
+
+void ReportPrinter::Print(const PrintText& line, Advance advance) {
+  Write(EncodePrintLine(line.str(), advance, line_printed_));
+  switch (advance) {
+    case Advance::kAfter1:
+      line_counter_ += 1;
+      break;
+    case Advance::kAfter2:
+      line_counter_ += 2;
+      break;
+    case Advance::kAfter3:
+      line_counter_ += 3;
+      break;
+    case Advance::kAfterPage:
+      line_counter_ = 1;
+      break;
+    case Advance::kBeforePage:
+      line_counter_ = 0;
+      break;
+  }
+  line_printed_ = advance != Advance::kBeforePage;
+}
+
+void ReportPrinter::Print(std::string_view text, Advance advance) {
+  Print(PrintText().Put(1, text), advance);
+}
+
+void ReportPrinter::Write(const std::string& bytes) {
+  for (;;) {
+    const platform::FileStatus status = device_->Write(bytes);
+    if (status.exact_ok()) return;
+    // A destination that can take the line later is retried at the user's word; any other
+    // failure would lose the report while it claims to be done, so it stops the program.
+    if (status != platform::FileStatus::PrinterNotReady()) {
+      FatalScreenError(program_, kPrintFileWriteError, status);
+    }
+    if (!AskRetry()) return;
+  }
+}
+
+bool ReportPrinter::AskRetry() {
+  if (before_wait_) before_wait_();
+  platform::Terminal& terminal = program_.terminal();
+  const platform::ScreenImage run_display = terminal.SaveScreen();
+  ShowMessage(terminal, kPrinterRetryPrompt);
+  for (;;) {
+    const char answer = OneCharacterEntry(terminal, kMessageLine, kRetryEntryCol);
+    if (answer == 'R' || answer == 'r') {
+      terminal.RestoreScreen(run_display);
+      return true;
+    }
+    if (answer == 'C' || answer == 'c') {
+      terminal.RestoreScreen(run_display);
+      StopCancelled(program_);
+    }
+  }
+}
+
+void ReportPrinter::PrintHeadingTop(const CourseRecord& course) {
+  ++page_number_;
+  Print("", Advance::kAfterPage);
+  Print(PrintText()
+            .Put(1, "Date:")
+            .Put(7, EntryToDisplay(program_.working_date()))
+            .Put(28, PadTo(course.course_name, 25))
+            .Put(69, "Page:")
+            .Put(75, Edit(page_number_, "ZZ,ZZ9")),
+        Advance::kAfter2);
+  Print(PrintText().Put(28, PadTo(course.group_name, 25)), Advance::kAfter1);
+}
+
+void ReportPrinter::PrintEndLine() {
+  Print(PrintText().Put(28, " *** END OF REPORT ***  "), Advance::kAfterPage);
+  Print("", Advance::kBeforePage);
+}
+
+void ReportPrinter::PrintCancelLine() {
+  Print(PrintText().Put(28, "*** REPORT CANCELLED ***"), Advance::kAfterPage);
+  Print("", Advance::kBeforePage);
+}
+
+void ReportPrinter::Close() {
+  if (!device_) return;
+  const platform::FileStatus status = device_->Close();
+  device_.reset();
+  if (!status.exact_ok()) FatalScreenError(program_, kPrintFileWriteError, status);
+}
+
+platform::FileStatus OpenSystemPrintDevice(std::unique_ptr<platform::PrintDevice>* device) {
+  const char* destination = std::getenv("PARSCRIBE_PRINTER");
+  return platform::OpenPrinter(destination ? destination : "", ".", device);
+}
+
+std::unique_ptr<ReportPrinter> OpenPrintFile(Program& program, const PrintDeviceOpener& open) {
+  std::unique_ptr<platform::PrintDevice> device;
+  const platform::FileStatus status = open(&device);
+  // A report that could not be printed must not run and end with "DONE!" as if it had.
+  if (!status.exact_ok() || device == nullptr) {
+    FatalStartUpError(program, kPrintFileOpenError,
+                      status.exact_ok() ? platform::FileStatus::IoError() : status);
+  }
+  return std::make_unique<ReportPrinter>(program, std::move(device));
+}
+
+}  // namespace shared
