@@ -57,6 +57,10 @@ bool AllBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
+Entered EnterRequiredName(platform::Terminal& terminal, MemberRecord* member) {
+  return EnterMemberName(terminal, member, /*blank_allowed=*/false);
+}
+
 }  // namespace
 
 int AdvanceFieldCursor(int cursor, FieldMove move) {
@@ -141,14 +145,6 @@ Entered EnterComment1(platform::Terminal& terminal, MemberRecord* member) {
 Entered EnterComment2(platform::Terminal& terminal, MemberRecord* member) {
   return EnterText(terminal, kComment2Field, &member->comment_2);
 }
-
-namespace {
-
-Entered EnterRequiredName(platform::Terminal& terminal, MemberRecord* member) {
-  return EnterMemberName(terminal, member, /*blank_allowed=*/false);
-}
-
-}  // namespace
 
 const FieldEntry kDetailFields[5] = {EnterRequiredName, EnterAccountNumber, EnterMemberStatus,
                                      EnterComment1, EnterComment2};
