@@ -47,7 +47,8 @@ void Reposition(BrowseContext& context, platform::Relation relation) {
       shared::kRoundPrimaryKey, relation, context.round.primary_key());
   if (status.not_found()) {
     platform::Terminal& terminal = context.program.terminal();
-    Tell(terminal, kNoRoundsLeft, kBrowseLegend);
+    shared::ShowMessage(terminal, kNoRoundsLeft);
+    shared::EnterPause(terminal);
     context.quit = true;
     return;
   }

@@ -91,6 +91,18 @@ class BrowseTest : public ::testing::Test {
     Load(shared::DataFile::kRounds, texts);
   }
 
+  // GOLFSTAT.DAT holding |rounds| only.
+  void ReplaceRounds(const std::vector<shared::RoundRecord>& rounds) {
+    const std::vector<std::string> old = DumpRounds();
+    std::unique_ptr<platform::IndexedFile> opened;
+    ASSERT_TRUE(shared::OpenDataFile(*memory_, shared::DataFile::kRounds, &opened).exact_ok());
+    for (const std::string& record : old) {
+      ASSERT_TRUE(opened->Delete(record.substr(0, 16)).exact_ok());
+    }
+    ASSERT_TRUE(opened->Close().exact_ok());
+    LoadRounds(rounds);
+  }
+
   void Load(shared::DataFile file, const std::vector<std::string>& records) {
     const platform::FileStatus status = shared::LoadRecords(*memory_, file, records);
     ASSERT_TRUE(status.exact_ok()) << status.str();
@@ -131,6 +143,16 @@ class BrowseTest : public ::testing::Test {
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages;
     for (size_t i = 0; i < waits().size(); ++i) messages.push_back(MessageAt(i));
+    return messages;
+  }
+  // Every message shown beside the enter pause (columns 3-63, trailing blanks removed).
+  std::vector<std::string> PausedMessages() const {
+    std::vector<std::string> messages;
+    for (size_t i = 0; i < waits().size(); ++i) {
+      if (At(i, 23, 64, 13) != "Press [Enter]") continue;
+      std::string text = At(i, 23, 3, 61);
+      messages.push_back(text.erase(text.find_last_not_of(' ') + 1));
+    }
     return messages;
   }
   // The first wait from |from| on whose message line starts with |text|; fails the test and
