@@ -304,11 +304,12 @@ FileStatus SqliteIndexedFile::Prepare() {
     all.push_back({&s->exists, sql});
   }
   s->seeks = std::make_unique<std::array<Statement, 4>[]>(spec_.keys.size());
-  static constexpr std::array<std::string_view, 4> kForwardOps = {">", ">=", "<", "<="};
+  // In the order Seek picks them: 2 * backward + inclusive.
+  static constexpr std::array<std::string_view, 4> kComparisons = {">", ">=", "<", "<="};
   for (size_t k = 0; k < spec_.keys.size(); ++k) {
     for (int i = 0; i < 4; ++i) {
       const bool backward = i >= 2;
-      const std::string op(kForwardOps[i]);
+      const std::string op(kComparisons[i]);
       std::string sql;
       if (k == 0) {
         sql = "SELECT pk, rec FROM records WHERE pk " + op + " ?1 ORDER BY pk";
