@@ -1,0 +1,234 @@
+// The VORNGS07 criteria screen and the checks of its fields.
+#include "detail_report/criteria_screen.h"
+
+#include <string>
+
+#include "platform/field_entry.h"
+#include "shared/date_check.h"
+#include "shared/member_file.h"
+#include "shared/screen_frame.h"
+
+namespace detail_report {
+namespace {
+
+constexpr int kMemberLine = 11;
+constexpr int kDateLine = 14;
+constexpr int kStartNumberCol = 28;
+constexpr int kStartSuffixCol = 35;
+constexpr int kStopNumberCol = 52;
+constexpr int kStopSuffixCol = 59;
+constexpr int kBeginDateCol = 26;
+constexpr int kEndDateCol = 49;
+constexpr int kFormatLabelCol = 65;
+
+struct FlagPlace {
+  int line;
+  int col;
+};
+constexpr FlagPlace kFlagPlaces[kIncludeFlags] = {{17, 38}, {17, 52}, {17, 68},
+                                                  {18, 38}, {18, 52}, {18, 68}};
+
+struct ScreenText {
+  int line;
+  int col;
+  std::string_view text;
+};
+constexpr ScreenText kTexts[] = {
+    {8, 25, "*** GOLF ROUND DETAIL REPORT ***"},
+    {10, 10, "MEMBER RANGE:"},
+    {11, 15, "START MEMBER"},
+    {11, 33, "-"},
+    {11, 40, "STOP MEMBER"},
+    {11, 57, "-"},
+    {13, 10, "PLAY PERIOD:"},
+    {14, 15, "BEGIN DATE"},
+    {14, 40, "END DATE"},
+    {16, 10, "INCLUDE (Y/N):"},
+    {17, 15, "TEE AREAS  :"},
+    {17, 30, "FRONT"},
+    {17, 45, "MIDDLE"},
+    {17, 60, "BACK"},
+    {18, 15, "TYPE ROUNDS:"},
+    {18, 30, "FRONT-9"},
+    {18, 45, "BACK-9"},
+    {18, 60, "18-HOLE"},
+    {20, 20, "[Please Enter Selection Criteria At Cursor]"},
+};
+
+platform::KeyStatus Accept(platform::Terminal& terminal, int line, int col, int length,
+                           platform::FieldKind kind, std::string* value) {
+  return platform::AcceptField(terminal, platform::Field{line, col, length, kind, true}, value);
+}
+
+}  // namespace
+
+CriteriaScreen::CriteriaScreen(shared::Program& program, Criteria& criteria)
+    : program_(program), terminal_(program.terminal()), criteria_(criteria) {}
+
+void CriteriaScreen::Paint(const shared::CourseRecord& course) {
+  shared::PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
+                           shared::kBannerMembersAndReports, course.course_name,
+                           course.group_name);
+  for (const ScreenText& text : kTexts) terminal_.Display(text.line, text.col, text.text);
+  ShowNumber(kStartNumberCol, criteria_.start_number);
+  terminal_.Display(kMemberLine, kStartSuffixCol, criteria_.start_suffix, true);
+  ShowNumber(kStopNumberCol, criteria_.stop_number);
+  terminal_.Display(kMemberLine, kStopSuffixCol, criteria_.stop_suffix, true);
+  ShowDate(kBeginDateCol, criteria_.begin_date);
+  ShowDate(kEndDateCol, criteria_.end_date);
+  for (int flag = 0; flag < kIncludeFlags; ++flag) ShowFlag(flag);
+  ShowFormatLabel();
+}
+
+void CriteriaScreen::ShowNumber(int col, const std::string& number) {
+  terminal_.Display(kMemberLine, col, shared::MemberNumberDisplay(number), true);
+}
+
+void CriteriaScreen::ShowDate(int col, const std::string& date) {
+  terminal_.Display(kDateLine, col, shared::EntryToDisplay(date), true);
+}
+
+void CriteriaScreen::ShowFlag(int flag) {
+  const FlagPlace& place = kFlagPlaces[flag];
+  terminal_.Display(place.line, place.col, criteria_.flags[static_cast<size_t>(flag)], true);
+}
+
+void CriteriaScreen::ShowFormatLabel() {
+  std::string_view kind = "        ";
+  std::string_view format = "        ";
+  if (criteria_.format == "E" || criteria_.format == "S") {
+    kind = criteria_.format == "E" ? "EXPANDED" : "STANDARD";
+    format = " FORMAT ";
+  }
+  terminal_.Display(12, kFormatLabelCol, kind);
+  terminal_.Display(13, kFormatLabelCol, format);
+}
+
+int CriteriaScreen::Refuse(std::string_view message, int next) {
+  shared::MessageAndPause(terminal_, message);
+  shared::ShowMessage(terminal_, shared::kLegendPreviousQuit);
+  return next;
+}
+
+shared::CriteriaField CriteriaScreen::NumberField(int number, int col, std::string* value) {
+  shared::CriteriaField field;
+  field.enter = [this, col, value] {
+    // The number is offered with its leading zeros blank and taken right-aligned.
+    *value = shared::MemberNumberDisplay(*value);
+    return Accept(terminal_, kMemberLine, col, 4, platform::FieldKind::kNumber, value);
+  };
+  field.check = [this, number, value] {
+    return *value == "0000" ? Refuse(kMustNotBeZero, number) : number + 1;
+  };
+  field.show = [this, col, value] { ShowNumber(col, *value); };
+  return field;
+}
+
+shared::CriteriaField CriteriaScreen::SuffixField(int number, int col, std::string* value) {
+  shared::CriteriaField field;
+  field.enter = [this, col, value] {
+    return Accept(terminal_, kMemberLine, col, 1, platform::FieldKind::kDigit, value);
+  };
+  field.check = [this, number, value] {
+    if (*value == "0") return Refuse(kMustNotBeZero, number);
+    // The stop suffix completes the range: it must not run backwards.
+    if (number == 4 && criteria_.start_id() > criteria_.stop_id()) {
+      return Refuse(kStartAfterStop, 1);
+    }
+    return number + 1;
+  };
+  return field;
+}
+
+shared::CriteriaField CriteriaScreen::DateField(int number, int col, std::string* value) {
+  shared::CriteriaField field;
+  field.enter = [this, col, value] {
+    terminal_.Display(kDateLine, col, std::string(10, ' '));
+    return Accept(terminal_, kDateLine, col, 8, platform::FieldKind::kText, value);
+  };
+  field.check = [this, number, value] {
+    if (shared::DateCheck(terminal_, *value) != shared::kDateValid) {
+      shared::ShowMessage(terminal_, shared::kLegendPreviousQuit);
+      return number;
+    }
+    // The end date goes back to the begin date, the message left on the message line.
+    if (number == 6 && criteria_.end_stored() < criteria_.begin_stored()) {
+      shared::MessageAndPause(terminal_, kEndBeforeBegin);
+      return number - 1;
+    }
+    return number + 1;
+  };
+  field.show = [this, col, value] { ShowDate(col, *value); };
+  return field;
+}
+
+shared::CriteriaField CriteriaScreen::FlagField(int number, int flag) {
+  std::string* value = &criteria_.flags[static_cast<size_t>(flag)];
+  const FlagPlace place = kFlagPlaces[flag];
+  shared::CriteriaField field;
+  field.enter = [this, place, value] {
+    return Accept(terminal_, place.line, place.col, 1, platform::FieldKind::kText, value);
+  };
+  field.check = [this, number, value] {
+    if (*value == "Y" || *value == "y") {
+      *value = "Y";
+    } else if (*value == "N" || *value == "n") {
+      *value = "N";
+    } else {
+      *value = "Y";
+      ShowFlag(number - 7);
+      return Refuse(kMustBeYOrN, number);
+    }
+    return number + 1;
+  };
+  field.show = [this, flag] { ShowFlag(flag); };
+  return field;
+}
+
+shared::CriteriaField CriteriaScreen::FormatField(int number) {
+  shared::CriteriaField field;
+  field.enter = [this] {
+    terminal_.Display(12, kFormatLabelCol, "        ");
+    terminal_.Display(13, kFormatLabelCol, "        ");
+    saved_ = terminal_.SaveScreen();
+    shared::DrawPromptBox(terminal_);
+    terminal_.Display(13, 32, "Enter Format Type");
+    terminal_.Display(17, 29, "(S)tandard ,(E)xpanded");
+    return Accept(terminal_, 15, 39, 1, platform::FieldKind::kText, &criteria_.format);
+  };
+  field.check = [this, number] {
+    std::string& format = criteria_.format;
+    if (format == "E" || format == "e") {
+      format = "E";
+    } else if (format == "S" || format == "s") {
+      format = "S";
+    } else {
+      // The character typed stays in the field; the box stays up during the message.
+      shared::MessageAndPause(terminal_, kMustBeEOrS);
+      return number;
+    }
+    return number + 1;
+  };
+  field.show = [this] {
+    // The saved screen takes the box away and puts the key legend back.
+    terminal_.RestoreScreen(saved_);
+    ShowFormatLabel();
+  };
+  return field;
+}
+
+std::vector<shared::CriteriaField> CriteriaScreen::Fields() {
+  std::vector<shared::CriteriaField> fields = {
+      NumberField(1, kStartNumberCol, &criteria_.start_number),
+      SuffixField(2, kStartSuffixCol, &criteria_.start_suffix),
+      NumberField(3, kStopNumberCol, &criteria_.stop_number),
+      SuffixField(4, kStopSuffixCol, &criteria_.stop_suffix),
+      DateField(5, kBeginDateCol, &criteria_.begin_date),
+      DateField(6, kEndDateCol, &criteria_.end_date),
+  };
+  for (int flag = 0; flag < kIncludeFlags; ++flag) fields.push_back(FlagField(7 + flag, flag));
+  fields.push_back(FormatField(13));
+  return fields;
+}
+
+}  // namespace detail_report

@@ -1,0 +1,43 @@
+// VORNGS07 start-up, criteria walk and report run.
+#include "detail_report/detail_report.h"
+
+#include <memory>
+
+#include "detail_report/criteria.h"
+#include "detail_report/criteria_screen.h"
+#include "detail_report/report_run.h"
+#include "shared/course_check.h"
+#include "shared/report_frame.h"
+#include "shared/report_walk.h"
+#include "shared/start_up.h"
+
+namespace detail_report {
+
+int Run(shared::Program& program, const shared::Switches& switches) {
+  return RunWithPrintDevice(program, switches, shared::OpenSystemPrintDevice);
+}
+
+int RunWithPrintDevice(shared::Program& program, const shared::Switches& switches,
+                       const shared::PrintDeviceOpener& open) {
+  if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
+  std::unique_ptr<shared::ReportPrinter> printer = shared::OpenPrintFile(program, open);
+  shared::OpenDataFiles(program, {shared::DataFile::kRounds, shared::DataFile::kMembers,
+                                  shared::DataFile::kCourse});
+  shared::CourseRecord course = shared::RunCourseCheck(program);
+  shared::ReadColours(program);
+  shared::ReadWorkingDate(program);
+  program.KeyboardSetUp();
+
+  Criteria criteria;
+  CriteriaScreen screen(program, criteria);
+  screen.Paint(course);
+  const shared::WalkEnd end =
+      shared::CriteriaWalk(program.terminal(), shared::kLegendPreviousQuit, screen.Fields());
+  if (end == shared::WalkEnd::kQuit) return 0;
+
+  shared::ReportFrame frame(program, printer.get(), shared::kDetailReportDisplay);
+  RunDetailReport(frame, criteria, std::move(course));
+  return 0;
+}
+
+}  // namespace detail_report
