@@ -174,6 +174,10 @@ class BrowseTest : public ::testing::Test {
 
 inline constexpr std::string_view kBrowseLegend =
     "F1=PREV-R  F2=NEXT-R  F3=SCREEN  F4=QUIT  F5=MODIFY  F6=DELETE  F7=DATE";
+// A screen position as the terminal reports the cursor: (line, column).
+inline std::pair<int, int> Position(int line, int col) { return {line, col}; }
+
+// From browsing: Esc to the search screen, Esc and "Q" to quit.
 inline constexpr std::string_view kQuitBrowse = "<Esc><Esc>Q<Enter>";
 
 }  // namespace browse_testing

@@ -15,10 +15,9 @@ namespace {
 using browse_testing::BrowseTest;
 using browse_testing::kBrowseLegend;
 using browse_testing::kQuitBrowse;
+using browse_testing::Position;
 using platform::FileStatus;
 using shared::FileOp;
-
-std::pair<int, int> Position(int line, int col) { return {line, col}; }
 
 class SearchScreenTest : public BrowseTest {};
 
