@@ -38,6 +38,15 @@ class HaltTerminal : public shared::TestTerminal {
     if (hidden_polls_ < 0 || polls_ <= hidden_polls_) return false;
     return TestTerminal::KeyWaiting();
   }
+  // The first wait from |from| on whose screen shows |text| at (line, col); -1 when none.
+  int FindWait(const std::string& text, int line, int col, int from = 0) const {
+    for (int i = from; i < static_cast<int>(waits().size()); ++i) {
+      if (waits()[static_cast<size_t>(i)].TextAt(line, col, static_cast<int>(text.size())) == text) {
+        return i;
+      }
+    }
+    return -1;
+  }
 
  private:
   int hidden_polls_ = -1;  // -1: keys are never seen by the halt check
