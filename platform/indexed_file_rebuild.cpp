@@ -188,7 +188,7 @@ FileStatus IndexedFileBuilder::Start(const std::string& path, int record_length,
   // The journal stays in memory, where it only holds the few pages the file had at start.
   if (rc == SQLITE_OK) {
     rc = b.db.Exec(
-        "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA cache_size=-8192;");
+        "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA cache_size=-4096;");
   }
   // The indexes of alternate keys with duplicates are built once all records are in; a
   // unique index stays, so that a duplicate value is refused record by record.
@@ -281,17 +281,19 @@ namespace {
 
 // ---- Reading the pages of a damaged file ----
 
-// Reads the records of a file whose database structure cannot be trusted straight from its
-// pages: every cell of a B-tree index page (the records table has no rowid, so it is one)
-// whose two columns are a key and a value of the record length. Pages on the free list
-// (when the header still names it) hold deleted records and are skipped.
+// Reads a file whose database structure cannot be trusted straight from its pages: every
+// cell of a B-tree index page with two BLOB or TEXT columns. The records table has no
+// rowid, so its rows are such cells (key, record); so are the rows of the stored layout
+// (name, value). Pages on the free list (when the header still names it) hold deleted rows
+// and are skipped.
 class PageScanner {
  public:
-  PageScanner(const std::string& path, int record_length)
-      : path_(path), record_length_(static_cast<size_t>(record_length)) {}
+  using Cell = std::function<void(std::string_view first, std::string_view second)>;
 
-  // Calls |found| with every record found; returns false when the file cannot be read.
-  bool Scan(const std::function<void(std::string_view)>& found) {
+  explicit PageScanner(const std::string& path) : path_(path) {}
+
+  // Calls |cell| for every cell found; returns false when the file cannot be read.
+  bool Scan(const Cell& cell) {
     int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info;
@@ -300,31 +302,29 @@ class PageScanner {
       return false;
     }
     std::string header(100, '\0');
-    const bool has_header = pread(fd, header.data(), 100, 0) == 100 &&
-                            header.compare(0, 16, std::string("SQLite format 3\0", 16)) == 0;
+    if (pread(fd, header.data(), 100, 0) != 100 ||
+        header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) {
+      header.clear();  // no header to go by
+    }
     size_t page_size = 0;
-    if (has_header) {
+    if (!header.empty()) {
       page_size = (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
       if (page_size == 1) page_size = 65536;
       if (page_size < 512 || page_size > 65536 || (page_size & (page_size - 1)) != 0) page_size = 0;
     }
-    std::vector<size_t> sizes;
-    if (page_size != 0) {
-      sizes.push_back(page_size);
-    } else {
-      for (size_t size = 512; size <= 65536; size *= 2) sizes.push_back(size);
-    }
-    // Without a trustworthy page size, the one that finds the most records wins.
-    size_t best_size = sizes[0];
-    long best = -1;
-    for (size_t size : sizes) {
-      const long count = sizes.size() == 1 ? 0 : ScanWith(fd, info.st_size, size, header, nullptr);
-      if (count > best) {
-        best = count;
-        best_size = size;
+    if (page_size == 0) {
+      // Without a trustworthy page size, the one that finds the most cells wins.
+      long best = -1;
+      for (size_t size = 512; size <= 65536; size *= 2) {
+        long count = 0;
+        ScanWith(fd, info.st_size, size, header, [&](std::string_view, std::string_view) { ++count; });
+        if (count > best) {
+          best = count;
+          page_size = size;
+        }
       }
     }
-    ScanWith(fd, info.st_size, best_size, header, &found);
+    ScanWith(fd, info.st_size, page_size, header, cell);
     close(fd);
     return true;
   }
@@ -336,8 +336,7 @@ class PageScanner {
     for (size_t i = 0; i < 9; ++i) {
       if (p + i >= end) return false;
       if (i == 8) {
-        v = (v << 8) | p[i];
-        *value = v;
+        *value = (v << 8) | p[i];
         *used = 9;
         return true;
       }
@@ -355,12 +354,12 @@ class PageScanner {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
   }
 
-  // The pages on the free list named by |header| (empty when it cannot be read).
-  std::set<uint32_t> FreePages(int fd, off_t file_size, size_t page_size,
-                               const std::string& header) const {
+  // The pages on the free list named by |header| (empty without a header).
+  static std::set<uint32_t> FreePages(int fd, off_t file_size, size_t page_size,
+                                      const std::string& header) {
     std::set<uint32_t> pages;
+    if (header.empty()) return pages;
     const auto* h = reinterpret_cast<const unsigned char*>(header.data());
-    if (header.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return pages;
     const uint64_t page_count = static_cast<uint64_t>(file_size) / page_size;
     uint32_t trunk = Big32(h + 32);
     std::vector<unsigned char> page(page_size);
@@ -378,15 +377,15 @@ class PageScanner {
     return pages;
   }
 
-  long ScanWith(int fd, off_t file_size, size_t page_size, const std::string& header,
-                const std::function<void(std::string_view)>* found) const {
+  static void ScanWith(int fd, off_t file_size, size_t page_size, const std::string& header,
+                       const Cell& cell) {
     const std::set<uint32_t> free_pages = FreePages(fd, file_size, page_size, header);
-    const size_t reserved = static_cast<unsigned char>(header[20]);
-    const size_t usable = page_size > reserved ? page_size - reserved : page_size;
+    // Bytes reserved at the end of each page (none without a header to say so).
+    const size_t reserved = header.empty() ? 0 : static_cast<unsigned char>(header[20]);
+    const size_t usable = page_size > reserved + 480 ? page_size - reserved : page_size;
     // The largest payload an index page keeps in the cell; longer ones overflow.
     const size_t max_local = (usable - 12) * 64 / 255 - 23;
     std::vector<unsigned char> page(page_size);
-    long count = 0;
     const uint64_t pages = static_cast<uint64_t>(file_size) / page_size;
     for (uint64_t number = 1; number <= pages; ++number) {
       if (free_pages.count(static_cast<uint32_t>(number)) != 0) continue;
@@ -403,44 +402,34 @@ class PageScanner {
       const unsigned char* end = page.data() + usable;
       for (size_t c = 0; c < cells && pointers + 2 * c + 2 <= usable; ++c) {
         const size_t offset = (page[pointers + 2 * c] << 8) | page[pointers + 2 * c + 1];
-        if (offset < pointers || offset >= usable) continue;
+        if (offset < pointers || offset + (interior ? 4 : 0) >= usable) continue;
         const unsigned char* p = page.data() + offset + (interior ? 4 : 0);
         uint64_t payload = 0;
         size_t used = 0;
         if (!Varint(p, end, &payload, &used) || payload > max_local) continue;
         p += used;
-        if (p + payload > end) continue;
-        if (found != nullptr) {
-          std::string_view record = RecordColumn(p, p + payload);
-          if (record.empty()) continue;
-          (*found)(record);
-          ++count;
-        } else if (!RecordColumn(p, p + payload).empty()) {
-          ++count;
-        }
+        if (payload > static_cast<uint64_t>(end - p)) continue;
+        TwoColumns(p, p + payload, cell);
       }
     }
-    return count;
   }
 
-  // The second column of a record of two BLOB or TEXT columns when it is record_length_
-  // bytes long: a row of the records table; otherwise empty.
-  std::string_view RecordColumn(const unsigned char* p, const unsigned char* end) const {
+  // Hands the columns of a record of exactly two BLOB or TEXT columns to |cell|.
+  static void TwoColumns(const unsigned char* p, const unsigned char* end, const Cell& cell) {
     uint64_t header_size = 0, type1 = 0, type2 = 0;
     size_t used = 0, used1 = 0, used2 = 0;
-    if (!Varint(p, end, &header_size, &used)) return {};
-    if (!Varint(p + used, end, &type1, &used1)) return {};
-    if (!Varint(p + used + used1, end, &type2, &used2)) return {};
-    if (used + used1 + used2 != header_size || type1 < 12 || type2 < 12) return {};
+    if (!Varint(p, end, &header_size, &used)) return;
+    if (!Varint(p + used, end, &type1, &used1)) return;
+    if (!Varint(p + used + used1, end, &type2, &used2)) return;
+    if (used + used1 + used2 != header_size || type1 < 12 || type2 < 12) return;
     const uint64_t length1 = (type1 - 12) / 2, length2 = (type2 - 12) / 2;
-    if (length2 != record_length_) return {};
     const unsigned char* body = p + header_size;
-    if (body + length1 + length2 != end) return {};
-    return {reinterpret_cast<const char*>(body + length1), static_cast<size_t>(length2)};
+    if (body > end || length1 + length2 != static_cast<uint64_t>(end - body)) return;
+    cell({reinterpret_cast<const char*>(body), static_cast<size_t>(length1)},
+         {reinterpret_cast<const char*>(body + length1), static_cast<size_t>(length2)});
   }
 
   std::string path_;
-  size_t record_length_;
 };
 
 // ---- The rebuild ----
@@ -490,6 +479,13 @@ class Rebuild {
       : path_(path), spec_(spec), options_(options), report_(*report) {}
 
   FileStatus Run();
+  // After a failure: gives up the lock and puts the file back in the journal mode the store
+  // keeps it in, so a failed rebuild leaves it exactly as the store would.
+  void Restore() {
+    if (db_.get() == nullptr || !left_wal_) return;
+    (void)db_.Exec("ROLLBACK;");
+    (void)db_.Exec("PRAGMA journal_mode=WAL;");
+  }
 
  private:
   void Progress(const std::string& line) const {
@@ -522,6 +518,7 @@ class Rebuild {
   RebuildReport& report_;
   Database db_;
   std::unique_ptr<SideFile> side_;
+  bool left_wal_ = false;  // the file was switched out of its write-ahead log
 };
 
 std::string Rebuild::ReadLayout() {
@@ -629,10 +626,11 @@ FileStatus Rebuild::FinishBuild(IndexedFileBuilder& builder) {
 }
 
 FileStatus Rebuild::Check() {
-  Progress("Checking " + path_ + " (no /i: nothing is changed)");
+  Progress("Checking " + path_);
   Query scan;
   int rc = scan.Prepare(db_, "SELECT pk, rec FROM records");
-  while (rc == SQLITE_OK && (rc = scan.Step()) == SQLITE_ROW) {
+  if (rc == SQLITE_OK) rc = scan.Step();
+  for (; rc == SQLITE_ROW; rc = scan.Step()) {
     ++report_.records_read;
     const std::string_view record = scan.Column(1);
     if (record.size() != static_cast<size_t>(report_.record_length)) {
@@ -666,6 +664,16 @@ FileStatus Rebuild::Salvage(const std::string& damage) {
                                            "); run with /e to salvage it into a fresh file");
   }
   if (report_.record_length == 0) {
+    // The stored layout is a row like any other; its page may well have survived.
+    db_.Close();
+    (void)PageScanner(path_).Scan([&](std::string_view name, std::string_view value) {
+      if (name == "record_length" && !value.empty() && value.size() < 6 &&
+          value.find_first_not_of("0123456789") == std::string_view::npos) {
+        report_.record_length = std::stoi(std::string(value));
+      }
+    });
+  }
+  if (report_.record_length == 0 || !spec_.FitsRecord(report_.record_length)) {
     return Fail(FileStatus::IoError(), "the file is damaged (" + damage +
                                            ") and its record length is unknown");
   }
@@ -688,7 +696,8 @@ FileStatus Rebuild::Salvage(const std::string& damage) {
   // still in the write-ahead log), then whatever else the pages hold.
   Query scan;
   int rc = db_.get() == nullptr ? SQLITE_ERROR : scan.Prepare(db_, "SELECT rec FROM records");
-  while (rc == SQLITE_OK && (rc = scan.Step()) == SQLITE_ROW) {
+  if (rc == SQLITE_OK) rc = scan.Step();
+  for (; rc == SQLITE_ROW; rc = scan.Step()) {
     ++report_.records_read;
     status = Place(*builder, scan.Column(0), false);
     if (!status.ok()) return status;
@@ -697,9 +706,9 @@ FileStatus Rebuild::Salvage(const std::string& damage) {
   db_.Close();
   const long before_pages = builder->records() + report_.set_aside;
   status = FileStatus::Ok();
-  const bool read = PageScanner(path_, report_.record_length).Scan([&](std::string_view record) {
-    if (!status.ok()) return;
-    status = Place(*builder, record, true);
+  const size_t length = static_cast<size_t>(report_.record_length);
+  const bool read = PageScanner(path_).Scan([&](std::string_view, std::string_view record) {
+    if (status.ok() && record.size() == length) status = Place(*builder, record, true);
   });
   if (!status.ok()) return status;
   if (!read) return Fail(FileStatus::IoError(), "cannot read the pages of " + path_);
@@ -738,7 +747,18 @@ FileStatus Rebuild::Run() {
   // Leaving the write-ahead log folds its committed changes into the file and fails while
   // any other program has the file open; the exclusive lock then keeps everybody out until
   // the rebuilt file has taken the original's place.
-  if (options_.rebuild) rc = db_.Exec("PRAGMA journal_mode=DELETE;");
+  if (options_.rebuild) {
+    Query mode;
+    rc = mode.Prepare(db_, "PRAGMA journal_mode");
+    if (rc == SQLITE_OK && (rc = mode.Step()) == SQLITE_ROW) {
+      rc = SQLITE_OK;
+      if (mode.Column(0) == "wal") {
+        mode.Finalize();
+        rc = db_.Exec("PRAGMA journal_mode=DELETE;");
+        left_wal_ = rc == SQLITE_OK;
+      }
+    }
+  }
   if (rc == SQLITE_OK) rc = db_.Exec(options_.rebuild ? "BEGIN EXCLUSIVE;" : "BEGIN;");
   if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
     return Fail(FileStatus::Locked(), path_ + " is in use by another program");
@@ -773,7 +793,8 @@ FileStatus Rebuild::Run() {
   if (!status.ok()) return Fail(status, "cannot create the rebuilt file beside " + path_);
   Query scan;
   rc = scan.Prepare(db_, "SELECT rec FROM records");
-  while (rc == SQLITE_OK && (rc = scan.Step()) == SQLITE_ROW) {
+  if (rc == SQLITE_OK) rc = scan.Step();
+  for (; rc == SQLITE_ROW; rc = scan.Step()) {
     ++report_.records_read;
     status = Place(*builder, scan.Column(0), false);
     if (!status.ok()) return status;
@@ -798,7 +819,10 @@ FileStatus Rebuild::Run() {
 
 FileStatus RebuildIndexedFile(const std::string& path, const KeySpec& spec,
                               const RebuildOptions& options, RebuildReport* report) {
-  return Rebuild(path, spec, options, report).Run();
+  Rebuild rebuild(path, spec, options, report);
+  FileStatus status = rebuild.Run();
+  if (!status.ok()) rebuild.Restore();
+  return status;
 }
 
 }  // namespace platform
