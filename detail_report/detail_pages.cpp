@@ -8,6 +8,7 @@
 #include "shared/date_check.h"
 #include "shared/edit_pattern.h"
 #include "shared/record_text.h"
+#include "shared/report_frame.h"
 
 namespace detail_report {
 namespace {
@@ -122,7 +123,7 @@ void DetailPages::PrintCriteriaPage(long long total) {
   PrintFlagLines(Advance::kAfter2);
   printer_.Print(PrintText()
                      .Put(kCriteriaCol, "TOTAL ROUNDS: ")
-                     .Put(24, shared::Edit(total, "ZZZ,ZZ9")),
+                     .Put(24, shared::EditCount(total, "ZZZ,ZZ9")),
                  Advance::kAfter2);
 }
 

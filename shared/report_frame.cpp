@@ -17,6 +17,22 @@ const std::string kHintBlanks(15, ' ');
 
 }  // namespace
 
+std::string EditCount(long long count, std::string_view pattern) {
+  long long capacity = 1;
+  for (char c : pattern) {
+    if (c == 'Z' || c == '9') capacity *= 10;
+  }
+  if (count < capacity) return Edit(count, pattern);
+  // A six-digit counter would show 1,000,000 rounds as 0: the count is shown whole instead.
+  const std::string digits = std::to_string(count);
+  std::string shown;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) shown += ',';
+    shown += digits[i];
+  }
+  return shown;
+}
+
 ReportFrame::ReportFrame(Program& program, ReportPrinter* printer, const RunDisplayLayout& layout)
     : program_(program), printer_(printer), layout_(layout) {
   if (printer_ != nullptr) printer_->set_before_wait([this] { ShowNow(); });
@@ -61,7 +77,7 @@ void ReportFrame::ShowNow() {
   last_shown_millis_ = program_.clock().MonotonicMillis();
   if (started_) {
     terminal.Display(kMessageLine, layout_.counter_col,
-                     Edit(selected_, layout_.counter_pattern));
+                     EditCount(selected_, layout_.counter_pattern));
   }
   for (const Pending& pending : pending_) {
     terminal.Display(pending.line, pending.col, pending.text, pending.emphasised);

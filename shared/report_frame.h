@@ -89,6 +89,11 @@ class ReportFrame {
   std::vector<Pending> pending_;
 };
 
+// A count edited by |pattern| (e.g. "ZZZ,ZZ9"). A count with more digits than the pattern
+// holds is not cut to its low digits: it is shown whole with its thousands commas and no
+// leading blanks ("1,000,000"), running on to the right of the pattern's place.
+std::string EditCount(long long count, std::string_view pattern);
+
 // "Job Cancelled!" emphasised at line 23 column 47 and 15 blanks at line 23 column 64, the
 // enter pause, and the stop with return code 9 (printing nothing).
 [[noreturn]] void StopCancelled(Program& program);

@@ -136,6 +136,21 @@ TEST_F(ReportFrameTest, HaltWithHPrintsTheCancelLineAndStopsWithCode9) {
   }
 }
 
+TEST(EditCountTest, CountsBeyondThePatternAreShownWholeNotCut) {
+  struct Case {
+    long long count;
+    const char* pattern;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, "ZZZ,ZZ9", "      0"},         {5, "ZZZ,ZZ9", "      5"},
+      {999999, "ZZZ,ZZ9", "999,999"},    {1000000, "ZZZ,ZZ9", "1,000,000"},
+      {1234567, "ZZZ,ZZ9", "1,234,567"}, {1234567890, "ZZZ,ZZ9", "1,234,567,890"},
+      {1234567, "Z,ZZZ,ZZ9", "1,234,567"}, {10000000, "Z,ZZZ,ZZ9", "10,000,000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EditCount(c.count, c.pattern), c.shown) << c.count;
+}
+
 TEST(ReportFrameWithoutPrinterTest, EndAndCancelPrintNothing) {
   TestTerminal terminal;
   auto store = platform::NewMemoryIndexedFileStore();

@@ -1,0 +1,162 @@
+// Benchmark of the golf round detail report over the demo club with 2,000 members and
+// 1,000,000 rounds on disk, every round selected and printed in the standard format to a
+// report file. Two variants:
+//   InProcess: VORNGS07's Run on an in-memory screen with the system clock (the files, the
+//              selection, the print lines and the throttled run display);
+//   RealTerminal: the real VORNGS07 program in a pseudo-terminal, from the start prompt's Y
+//              to "DONE!" on the screen (adds the curses screen and the halt check's polls).
+// The demo working directory is made once by the data tool's demo builder and kept in a
+// cache folder (PARSCRIBE_BENCH_CACHE, default <temp>/parscribe-bench-cache).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "detail_report/detail_report.h"
+#include "platform/indexed_file.h"
+#include "platform/memory_terminal.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "platform/text_file.h"
+#include "shared/program.h"
+#include "tests/e2e/pty_harness.h"
+#include "tools/demo.h"
+
+namespace {
+
+constexpr int kMembers = 2000;
+constexpr long kRounds = 1000000;
+// Every member, every date the demo plays on, every flag Y, the standard format, Y.
+constexpr char kCriteriaKeys[] =
+    "1<Enter>1<Enter>9999<Enter>9<Enter>01011980<Enter>12312079<Enter>"
+    "Y<Enter>Y<Enter>Y<Enter>Y<Enter>Y<Enter>Y<Enter>S<Enter>Y<Enter>";
+
+std::string CacheDir() {
+  const char* cache = std::getenv("PARSCRIBE_BENCH_CACHE");
+  const std::filesystem::path base =
+      cache ? std::filesystem::path(cache)
+            : std::filesystem::temp_directory_path() / "parscribe-bench-cache";
+  return (base / ("detail-report-" + std::to_string(kMembers) + "x" + std::to_string(kRounds)))
+      .string();
+}
+
+// The demo working directory, made on first use.
+const std::string& DemoDir() {
+  static const std::string dir = [] {
+    const std::string path = CacheDir();
+    if (!std::filesystem::exists(path + "/GOLFSTAT.DAT")) {
+      std::filesystem::remove_all(path);
+      std::filesystem::create_directories(path);
+      tools::DemoOptions options;
+      options.rounds = kRounds;
+      options.members = kMembers;
+      options.working_date = "12122026";
+      auto store = platform::NewDiskIndexedFileStore();
+      auto text_files = platform::NewDiskTextFiles();
+      if (!tools::MakeDemo(*store, *text_files, path, options, std::cerr, std::cerr)) {
+        std::cerr << "cannot make the demo working directory " << path << "\n";
+        std::exit(1);
+      }
+    }
+    return path;
+  }();
+  return dir;
+}
+
+// The memory terminal, with no key ever waiting for the halt check.
+class NoHaltTerminal : public platform::MemoryTerminal {
+ public:
+  bool KeyWaiting() override { return false; }
+};
+
+// The number shown in |text| ("1,000,000"), blanks and commas left out.
+double Count(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits.empty() ? 0 : std::stod(digits);
+}
+
+std::uintmax_t FileSize(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
+void BM_DetailReportInProcess(benchmark::State& state) {
+  const std::string dir = DemoDir();
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  const std::string print_path = dir + "/BENCH.PRN";
+  for (auto _ : state) {
+    std::filesystem::remove(print_path);
+    NoHaltTerminal terminal;
+    terminal.Script(std::string(kCriteriaKeys) + "<Enter>");
+    auto store = platform::NewDiskIndexedFileStore();
+    auto text_files = platform::NewDiskTextFiles();
+    auto clock = platform::NewSystemClock();
+    shared::Program program("VORNGS07", terminal, *store, *text_files, *clock);
+    auto open = [&](std::unique_ptr<platform::PrintDevice>* device) {
+      return platform::OpenPrinter(print_path, dir, device);
+    };
+    const int code = program.End(
+        detail_report::RunWithPrintDevice(program, shared::Switches::Parse("(+5)"), open));
+    if (code != 0) state.SkipWithError("VORNGS07 did not end with 0");
+    state.counters["selected"] = Count(terminal.TextAt(23, 25, 12));
+  }
+  state.counters["print_MB"] = static_cast<double>(FileSize(print_path)) / 1e6;
+  state.counters["rounds_per_s"] =
+      benchmark::Counter(static_cast<double>(kRounds), benchmark::Counter::kIsRate);
+  std::filesystem::remove(print_path);
+  std::filesystem::current_path(previous);
+}
+BENCHMARK(BM_DetailReportInProcess)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_DetailReportRealTerminal(benchmark::State& state) {
+  const std::string dir = DemoDir();
+  const std::string print_path = dir + "/BENCH.PRN";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(print_path);
+    e2e::RunOptions options;
+    options.program = platform::InstallationDirectory() + "/VORNGS07";
+    options.args = {"(+5)"};
+    options.working_dir = dir;
+    options.env = {{"PARSCRIBE_PRINTER", print_path}};
+    auto p = e2e::PtyProgram::Start(options);
+    if (!p || !p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3, 60000)) {
+      state.SkipWithError("VORNGS07 did not show its criteria screen");
+      break;
+    }
+    // Everything up to the start prompt is typed outside the timing.
+    p->Type("1\r1\r9999\r9\r01011980\r12312079\rY\rY\rY\rY\rY\rY\rS\r");
+    if (!p->WaitFor("Start Report?  (Y/N):", 23, 3, 60000)) {
+      state.SkipWithError("no start prompt");
+      break;
+    }
+    state.ResumeTiming();
+    p->Type("Y\r");
+    if (!p->WaitFor("DONE!", 23, 54, 600000)) {
+      state.SkipWithError("the report did not end");
+      break;
+    }
+    state.PauseTiming();
+    state.counters["shown_selected"] = Count(p->TextAt(23, 25, 12));
+    p->Enter();
+    p->WaitExit(60000);
+    state.ResumeTiming();
+  }
+  state.counters["print_MB"] = static_cast<double>(FileSize(print_path)) / 1e6;
+  std::filesystem::remove(print_path);
+}
+BENCHMARK(BM_DetailReportRealTerminal)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
