@@ -157,10 +157,10 @@ TEST_F(MemberDeleteTest, NothingIsCommittedFromTheCascadeUntilTheMemberIsDeleted
   const int done = Wait("DONE!", 23, 54);
   const int browse = Wait(kBrowseLegendText, 23, 3, done);
   // No commit during the pause after "DONE!" (nor at the "Press [Enter]" of the delete
-  // itself); the next wait, with the member deleted as well, commits.
+  // itself); the clock pause of "Member Deleted!", with the member deleted as well, commits
+  // before the browse legend comes back.
   EXPECT_EQ(browse, done + 1);
-  EXPECT_EQ(t.ProbeAt(done), t.ProbeAt(browse));
-  EXPECT_GT(bed_.store().commits("GOLFSTAT.DAT"), t.ProbeAt(browse));
+  EXPECT_GT(t.ProbeAt(browse), t.ProbeAt(done));
 }
 
 TEST_F(MemberDeleteTest, RoundFileFailuresAreFatal) {

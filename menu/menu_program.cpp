@@ -14,30 +14,14 @@
 namespace menu {
 namespace {
 
-// Ends on a screen whose lines 1 to |last_line| are for the user to read afterwards: the
-// terminal is given back and those lines are written out again, because the full-screen
-// view vanishes with the program on most terminals.
-int EndShowing(shared::Program& program, const MenuSystem& system, int last_line,
-               int return_code) {
-  std::string text;
-  for (int line = 1; line <= last_line; ++line) {
-    std::string row = program.terminal().TextAt(line, 1, platform::Terminal::kColumns);
-    row.erase(row.find_last_not_of(' ') + 1);
-    text += row + "\n";
-  }
-  program.End(return_code);
-  if (system.after_screen != nullptr) *system.after_screen << text << std::flush;
-  return return_code;
-}
-
 // A farewell at line 1 with a blank line 2, on a cleared screen.
-int Farewell(shared::Program& program, const MenuSystem& system, std::string_view text,
+int Farewell(shared::Program& program, std::string_view text,
              int return_code) {
   platform::Terminal& terminal = program.terminal();
   terminal.Clear();
   terminal.Display(1, 1, text);
   terminal.Display(2, 1, std::string(platform::Terminal::kColumns, ' '));
-  return EndShowing(program, system, 1, return_code);
+  return program.End(return_code);
 }
 
 }  // namespace
@@ -47,21 +31,21 @@ int RunMenu(shared::Program& program, const MenuSystem& system) {
   terminal.Clear();  // plain: the colours are not read yet
   CheckReport report;
   if (!InstallCheck(terminal, system, &report) || !DataFileCheck(terminal, system, &report)) {
-    return EndShowing(program, system, report.line, 9);
+    return program.End(9);  // the report stays on the screen
   }
   shared::ReadColours(program);
   program.KeyboardSetUp();
   PaintTitleBox(terminal, program.colours());
   const std::optional<std::string> date =
       ConfirmWorkingDate(terminal, program.clock(), program.text_files());
-  if (!date) return Farewell(program, system, "Come Back Soon!", 9);
+  if (!date) return Farewell(program, "Come Back Soon!", 9);
   shared::ReadWorkingDate(program);
 
   PaintMainMenu(terminal, program.colours(), program.working_date());
   SelectionLoop(program, system);
 
   const int deleted = system.delete_file(std::string(shared::kDateControlFile));
-  return Farewell(program, system, "Knock'em Stiff!", deleted);
+  return Farewell(program, "Knock'em Stiff!", deleted);
 }
 
 int Run(shared::Program& program, const shared::Switches& /*switches*/) {

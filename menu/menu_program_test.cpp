@@ -21,7 +21,6 @@ TEST_F(MenuProgramTest, ConfirmedDateIsWrittenShownInTheMenuAndDeletedAtZ) {
   EXPECT_EQ(header, "Date: 12/25/1999");
   EXPECT_EQ(deleted, std::vector<std::string>{"DATE.CTL"});
   EXPECT_EQ(Lines(1, 2), (std::vector<std::string>{"Knock'em Stiff!", ""}));
-  EXPECT_EQ(after_screen.str(), "Knock'em Stiff!\n");
 }
 
 TEST_F(MenuProgramTest, ReturnCodeAtZIsTheResultOfTheDelete) {
@@ -29,7 +28,6 @@ TEST_F(MenuProgramTest, ReturnCodeAtZIsTheResultOfTheDelete) {
   delete_result = 2;
   terminal.Script("<Enter>y<Enter>Z<Enter>");
   EXPECT_EQ(RunMenu(program, system), 2);
-  EXPECT_EQ(after_screen.str(), "Knock'em Stiff!\n");
 }
 
 TEST_F(MenuProgramTest, LeavingTheDateSaysComeBackSoonWith9) {
@@ -40,7 +38,6 @@ TEST_F(MenuProgramTest, LeavingTheDateSaysComeBackSoonWith9) {
   EXPECT_EQ(text_files.Get("DATE.CTL"), std::vector<std::string>{"01011990"});
   EXPECT_TRUE(deleted.empty());
   EXPECT_EQ(Lines(1, 3), (std::vector<std::string>{"Come Back Soon!", "", ""}));
-  EXPECT_EQ(after_screen.str(), "Come Back Soon!\n");
 }
 
 TEST_F(MenuProgramTest, FailedCheckStopsBeforeTheColoursAndTheDate) {
@@ -56,15 +53,12 @@ TEST_F(MenuProgramTest, FailedCheckStopsBeforeTheColoursAndTheDate) {
     SCOPED_TRACE(c.missing);
     InstallEverything();
     existing.erase(c.missing);
-    after_screen.str("");
     text_files.Put("COLOR.CTL", {"712"});
     EXPECT_EQ(RunMenu(program, system), 9);
     EXPECT_EQ(program.colours().number, 1) << "COLOR.CTL is not read yet";
     EXPECT_EQ(terminal.CellAt(1, 1).bg, 0);
     EXPECT_EQ(Lines(1, 1)[0], c.first_line);
-    const std::string after = after_screen.str();
-    EXPECT_EQ(after.substr(0, after.find('\n')), c.first_line);
-    EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), c.report_lines) << after;
+    EXPECT_EQ(Lines(c.report_lines, c.report_lines)[0], "") << "the report ends with a blank line";
     EXPECT_EQ(text_files.Get("DATE.CTL"), std::nullopt);
   }
 }

@@ -1,7 +1,6 @@
 // The menu's outside services on the real system.
 #include "menu/menu_system.h"
 
-#include <iostream>
 
 #include "platform/system.h"
 
@@ -9,7 +8,7 @@ namespace menu {
 
 MenuSystem RealMenuSystem() {
   return MenuSystem{platform::InstallationDirectory(), platform::FileExists,
-                    platform::DeleteFile, &std::cout};
+                    platform::DeleteFile};
 }
 
 }  // namespace menu

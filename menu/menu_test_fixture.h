@@ -80,14 +80,12 @@ class MenuTest : public ::testing::Test {
   std::set<std::string> existing;
   std::vector<std::string> deleted;
   int delete_result = 0;
-  std::ostringstream after_screen;
   MenuSystem system{kInstallDir,
                     [this](const std::string& path) { return existing.count(path) > 0; },
                     [this](const std::string& path) {
                       deleted.push_back(path);
                       return delete_result;
-                    },
-                    &after_screen};
+                    }};
 };
 
 // The main menu painted for the working date 07/04/1990, ready for a selection loop.

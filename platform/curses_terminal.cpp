@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -48,6 +49,8 @@ class CursesTerminal final : public Terminal {
   // |screen| is the curses screen made for stdin/stdout; the terminal owns it.
   CursesTerminal(SCREEN* screen, bool utf8) : screen_(screen), utf8_(utf8) {
     colours_ = has_colors() && start_color() == OK;
+    LeaveAlternateScreen();
+    clearok(curscr, TRUE);
     Clear();
   }
   ~CursesTerminal() override {
@@ -100,13 +103,13 @@ class CursesTerminal final : public Terminal {
     for (;;) {
       std::optional<Key> key = std::exchange(pushback_, std::nullopt);
       if (!key) {
+        // The hook commits the data files before anything new reaches the screen, so a
+        // message such as "Member Added!" is never seen before its change is on disk, even
+        // when keys typed ahead are already waiting.
+        if (idle_hook_) idle_hook_();
         PlaceCursor();
         refresh();
-        key = RawKey(/*wait=*/false);
-        if (!key) {
-          if (idle_hook_) idle_hook_();
-          key = RawKey(/*wait=*/true);
-        }
+        key = RawKey(/*wait=*/true);
       }
       if (key->code == KeyCode::kResize) {
         Repaint();
@@ -144,12 +147,16 @@ class CursesTerminal final : public Terminal {
     if (!suspended_ || shut_down_) return;
     reset_prog_mode();
     suspended_ = false;
+    LeaveAlternateScreen();
     Repaint();
   }
 
   void Shutdown() override {
     if (shut_down_) return;
-    if (!suspended_) endwin();
+    if (!suspended_) {
+      Flush();  // the last screen (a farewell, a refusal) stays on the terminal
+      endwin();
+    }
     shut_down_ = true;
   }
 
@@ -229,6 +236,19 @@ class CursesTerminal final : public Terminal {
 
   // Draws the whole terminal afresh from the grid: after a resize, or after a child program
   // had the terminal.
+  // Programs draw on the terminal's normal screen: the farewell and refusal texts a program
+  // writes last ("Knock'em Stiff!", "ILLEGAL EXECUTION OF ...") must still stand there after
+  // it ends, and leaving an alternate screen would take them away. curses enters the
+  // alternate screen on its first update and on the first update after a hand-over, so
+  // this flushes that update and leaves again; the next Repaint redraws everything.
+  void LeaveAlternateScreen() {
+    refresh();
+    if (exit_ca_mode != nullptr && *exit_ca_mode != '\0') {
+      putp(exit_ca_mode);
+      std::fflush(stdout);
+    }
+  }
+
   void Repaint() {
     if (shut_down_) return;
     erase();

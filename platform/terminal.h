@@ -61,9 +61,10 @@ class Terminal {
   virtual ScreenImage SaveScreen() const = 0;
   virtual void RestoreScreen(const ScreenImage& image) = 0;
 
-  // Waits for the next key and returns it. Before waiting it shows everything written and
-  // runs the idle hook (which commits the data files, so that nothing the user was told is
-  // saved waits in memory while the program waits for the user). Keys typed ahead are kept.
+  // Returns the next key, waiting for it. Unless a key was kept back by KeyWaiting, it
+  // first runs the idle hook (which commits the data files, so that nothing the user is
+  // told is saved waits in memory) and then shows everything written. Keys typed ahead
+  // are kept.
   // A resize is handled inside (the screen is repainted) and never returned. When input has
   // ended (hang-up), the terminal runs the idle hook, restores the terminal and ends the
   // process with return code 9.

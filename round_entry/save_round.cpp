@@ -11,20 +11,15 @@ namespace {
 
 void SaveRound(RoundContext& context) {
   shared::Program& program = context.program;
-  platform::FileStatus status = program.rounds().Write(context.round);
+  const platform::FileStatus status = program.rounds().Write(context.round);
   // "22" cannot come in normal use (the round number was found free just before); it is a
   // failed write like any other status above "02".
-  if (status.ok()) {
-    // The round is made durable before the user is told it was added: the clock pause
-    // that follows does not wait for a key, so nothing else would commit it first.
-    status = program.rounds().Commit();
-  }
   if (!status.ok()) {
     shared::FatalScreenError(program, shared::DataFile::kRounds, shared::FileOperation::kWrite,
                              status);
   }
   shared::ShowMessage(program.terminal(), kRoundAdded);
-  shared::ClockPause(program);
+  shared::ClockPause(program);  // commits the round before the message is shown
 }
 
 }  // namespace

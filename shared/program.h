@@ -66,6 +66,11 @@ class Program {
   // fatal "<FILE> FILE WRITE ERROR = " in the message line form.
   void KeyboardSetUp();
 
+  // What the keyboard set-up runs before every key wait (and the clock pause before its
+  // pause): commits every open data file; a failing commit is the fatal
+  // "<FILE> FILE WRITE ERROR = " in the message line form.
+  void CommitBeforeWait();
+
   // Commits and closes every open data file (failures ignored) and restores the terminal;
   // returns |return_code| for main to return.
   int End(int return_code);
@@ -85,8 +90,6 @@ class Program {
   std::unique_ptr<MemberFile> members_;
   std::unique_ptr<CourseFile> course_;
   bool hook_stood_down_ = false;  // the idle hook no longer commits (fatal path, end)
-
-  void CommitBeforeWait();
 };
 
 }  // namespace shared
