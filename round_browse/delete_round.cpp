@@ -4,7 +4,6 @@
 #include "round_browse/browse_screen.h"
 #include "round_browse/prompts.h"
 #include "shared/clock_pause.h"
-#include "shared/fatal_error.h"
 #include "shared/screen_frame.h"
 
 namespace round_browse {
@@ -21,17 +20,11 @@ void DeleteRound(BrowseContext& context) {
     shared::ShowMessage(terminal, kNoDelete);
     shared::ClockPause(program);
   } else {
-    platform::FileStatus status = program.rounds().Delete(context.round.primary_key());
+    const platform::FileStatus status = program.rounds().Delete(context.round.primary_key());
     if (status.exact_ok()) {
-      // Durable before the user is told, as the clock pause reads no key.
-      status = program.rounds().Commit();
-      if (!status.exact_ok()) {
-        shared::FatalScreenError(program, shared::DataFile::kRounds,
-                                 shared::FileOperation::kDelete, status);
-      }
       context.deleted = true;
       shared::ShowMessage(terminal, kRecordDeletedMessage);
-      shared::ClockPause(program);
+      shared::ClockPause(program);  // commits the delete before the message is shown
     } else {
       // A round already deleted ("23") or a delete the file refused: the program goes on.
       shared::ShowMessage(terminal, kCouldNotDelete);

@@ -14,10 +14,9 @@ inline constexpr std::string_view kNoDelete = "No Delete";
 inline constexpr std::string_view kCouldNotDelete = "Could Not Delete!";
 
 // Asks at 23/30 until Y or N. Y deletes the current round by its primary key: "00" turns
-// the deleted flag on and shows "Record Deleted!" with the clock pause (the delete is
-// committed first; a failed commit is a fatal "GOLFSTAT FILE DELETE ERROR = "); any other
-// status shows "Could Not Delete!" with the enter pause and changes nothing. N shows "No
-// Delete" with the clock pause. Then the browse key legend again.
+// the deleted flag on and shows "Record Deleted!" with the clock pause (which commits the
+// delete first); any other status shows "Could Not Delete!" with the enter pause and changes
+// nothing. N shows "No Delete" with the clock pause. Then the browse key legend again.
 void DeleteRound(BrowseContext& context);
 
 }  // namespace round_browse

@@ -1,6 +1,6 @@
 // Tests of delete (F6) in VORNGS02 on the memory terminal: the question, "No Delete",
 // "Record Deleted!" with the round left on the screen and modify and re-dating blocked,
-// "Could Not Delete!", and the fatal commit.
+// "Could Not Delete!", and the fatal commit of the delete.
 #include "round_browse/delete_round.h"
 
 #include <gtest/gtest.h>
@@ -73,10 +73,10 @@ using DeleteRoundDeathTest = DeleteRoundTest;
 
 TEST_F(DeleteRoundDeathTest, FailedCommitOfADeleteIsFatal) {
   // 8 keys of the search, F6, "Y" and Enter: 11 waits with their commits; the 12th commit is
-  // the delete's.
+  // the delete's, made by the clock pause before "Record Deleted!" is seen.
   store_.FailOn("GOLFSTAT.DAT", FileOp::kCommit, 12, FileStatus::DiskFull());
   EXPECT_EXIT(RunWith(Search("12", "1") + "<F6>Y<Enter><Enter>"), ::testing::ExitedWithCode(9),
-              "L23:║ GOLFSTAT FILE DELETE ERROR = 34 ");
+              "L23:║ GOLFSTAT FILE WRITE ERROR = 34 ");
 }
 
 }  // namespace

@@ -118,7 +118,6 @@ TEST_F(ModifyRoundDeathTest, FailedRewriteIsFatal) {
   } cases[] = {
       {FileOp::kRewrite, 1, FileStatus::IoError()},
       {FileOp::kRewrite, 1, FileStatus::NotFound()},
-      {FileOp::kCommit, 57, FileStatus::DiskFull()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status.str());
@@ -127,6 +126,10 @@ TEST_F(ModifyRoundDeathTest, FailedRewriteIsFatal) {
     EXPECT_EXIT(RunWith(keys), ::testing::ExitedWithCode(9),
                 "L23:║ GOLFSTAT FILE REWRITE ERROR = " + c.status.str() + " ");
   }
+  // The clock pause commits the rewrite before "Round Changed!" is seen.
+  store_.ClearFaults();
+  store_.FailOn("GOLFSTAT.DAT", FileOp::kCommit, 57, FileStatus::DiskFull());
+  EXPECT_EXIT(RunWith(keys), ::testing::ExitedWithCode(9), "L23:║ GOLFSTAT FILE WRITE ERROR = 34 ");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace round_browse {
 
 inline constexpr std::string_view kRoundChanged = "Round Changed!";
 
-// The current round becomes the stored copy and is rewritten and committed; then "Round
-// Changed!" with the clock pause. A rewrite or commit status other than "00" or "02" is a
+// The current round becomes the stored copy and is rewritten; then "Round Changed!" with
+// the clock pause (which commits it first). A rewrite status other than "00" or "02" is a
 // fatal "GOLFSTAT FILE REWRITE ERROR = ".
 void RewriteRound(BrowseContext& context);
 

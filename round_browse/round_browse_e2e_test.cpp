@@ -361,9 +361,8 @@ TEST_F(RoundBrowseE2eTest, AccountingDateBoxLeavesTheScreenAsItWas) {
 TEST_F(RoundBrowseE2eTest, StartedWithoutTheLaunchMarkerIsRefused) {
   auto p = Start("", {});
   ASSERT_NE(p, nullptr);
-  // The refusal message stands on the program's own screen, which the terminal drops when
-  // the program ends; the bell and the return code remain.
   EXPECT_EQ(p->WaitExit(), 9);
+  EXPECT_TRUE(p->WaitFor("ILLEGAL EXECUTION OF VORNGS02.EXE!", 24, 1));
   EXPECT_EQ(p->bells(), 1);
 }
 
