@@ -156,11 +156,10 @@ TEST_F(MemberDeleteTest, NothingIsCommittedFromTheCascadeUntilTheMemberIsDeleted
   const testing::RecordingTerminal& t = bed_.terminal();
   const int done = Wait("DONE!", 23, 54);
   const int browse = Wait(kBrowseLegendText, 23, 3, done);
-  // No commit during the pause after "DONE!" (nor at the "Press [Enter]" of the delete
-  // itself); the clock pause of "Member Deleted!", with the member deleted as well, commits
-  // before the browse legend comes back.
+  // No commit at the wait after "DONE!"; the one commit before the browse legend comes
+  // back is the clock pause's of "Member Deleted!", with the member deleted as well.
   EXPECT_EQ(browse, done + 1);
-  EXPECT_GT(t.ProbeAt(browse), t.ProbeAt(done));
+  EXPECT_EQ(t.ProbeAt(browse), t.ProbeAt(done) + 1);
 }
 
 TEST_F(MemberDeleteTest, RoundFileFailuresAreFatal) {

@@ -396,9 +396,12 @@ TEST_F(MemberDeleteE2eTest, KilledAfterTheRoundsAreDeletedLeavesMemberAndRounds)
 }
 
 TEST_F(MembersE2eTest, RefusedWithoutTheLaunchMarkerAfterItsOwnStartUp) {
-  // The refusal text itself is not checked here: the program ends at once and the terminal
-  // then leaves the alternate screen it was written on.
-  EXPECT_EQ(Start("(+1)")->WaitExit(), 9);
+  {
+    auto p = Start("(+1)");
+    EXPECT_EQ(p->WaitExit(), 9);
+    EXPECT_EQ(e2e::RightTrimmed(p->Line(24)), "ILLEGAL EXECUTION OF VORNGS04.EXE!");
+    EXPECT_EQ(p->bells(), 0);
+  }
   // Without DATE.CTL its own start-up failure comes first and waits for a key.
   std::remove(dir_.File("DATE.CTL").c_str());
   auto p = Start("()");
