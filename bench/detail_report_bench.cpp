@@ -23,6 +23,7 @@
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/text_file.h"
+#include "shared/data_files.h"
 #include "shared/program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tools/demo.h"
@@ -117,6 +118,30 @@ void BM_DetailReportInProcess(benchmark::State& state) {
   std::filesystem::current_path(previous);
 }
 BENCHMARK(BM_DetailReportInProcess)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The floor: every member and every round read in key order, nothing else.
+void BM_ReadFilesOnly(benchmark::State& state) {
+  const std::string dir = DemoDir();
+  auto store = platform::NewDiskIndexedFileStore();
+  long records = 0;
+  for (auto _ : state) {
+    records = 0;
+    for (shared::DataFile file : {shared::DataFile::kMembers, shared::DataFile::kRounds}) {
+      std::unique_ptr<platform::IndexedFile> opened;
+      const shared::DataFileLayout& layout = shared::LayoutOf(file);
+      if (!store->Open(dir + "/" + std::string(layout.name), layout.record_length,
+                       shared::KeySpecOf(file), &opened).exact_ok()) {
+        state.SkipWithError("cannot open the data files");
+        return;
+      }
+      std::string record;
+      if (!opened->Start(0, platform::Relation::kNotLess, "").exact_ok()) continue;
+      while (opened->ReadNext(&record).ok()) ++records;
+    }
+  }
+  state.counters["records"] = static_cast<double>(records);
+}
+BENCHMARK(BM_ReadFilesOnly)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_DetailReportRealTerminal(benchmark::State& state) {
   const std::string dir = DemoDir();

@@ -40,7 +40,10 @@ class DetailPagesTest : public ::testing::Test {
     pages_.StartMember(Member("00421", "JONES, ANN"));
   }
 
-  shared::PrintPages Pages() const { return shared::PrintPages(sink_); }
+  shared::PrintPages Pages() {
+    printer_.Flush();
+    return shared::PrintPages(sink_);
+  }
 
   shared::TestTerminal terminal_;
   std::unique_ptr<platform::IndexedFileStore> store_ = platform::NewMemoryIndexedFileStore();

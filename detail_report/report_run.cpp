@@ -2,6 +2,7 @@
 #include "detail_report/report_run.h"
 
 #include <string>
+#include <vector>
 
 #include "detail_report/detail_pages.h"
 #include "platform/indexed_file.h"
@@ -29,6 +30,7 @@ class DetailRun {
         criteria_(criteria),
         pages_(frame.printer(), criteria),
         course_(std::move(course)),
+        known_courses_{course_},
         begin_stored_(criteria.begin_stored()),
         end_stored_(criteria.end_stored()) {}
 
@@ -104,18 +106,28 @@ class DetailRun {
     pages_.PrintFooter(course_);
   }
 
-  // The course record of |tee_area| in the record area, read only when it is not there.
+  // The course record of |tee_area| in the record area. Each tee area is read from
+  // COURSE.DAT once: rounds of the tee areas alternate, and a read for every round would
+  // make the report as slow as the course file's locking.
   void MakeCourseCurrent(const std::string& tee_area) {
     if (course_.tee_area == tee_area) return;
+    for (const shared::CourseRecord& known : known_courses_) {
+      if (known.tee_area == tee_area) {
+        course_ = known;
+        return;
+      }
+    }
     const FileStatus status = program_.course().Read(tee_area, &course_);
     if (!status.exact_ok()) Fatal(DataFile::kCourse, status);
+    known_courses_.push_back(course_);
   }
 
   shared::ReportFrame& frame_;
   shared::Program& program_;
   const Criteria& criteria_;
   DetailPages pages_;
-  shared::CourseRecord course_;
+  shared::CourseRecord course_;                     // the record area
+  std::vector<shared::CourseRecord> known_courses_;  // every tee area read so far
   const std::string begin_stored_;
   const std::string end_stored_;
 };

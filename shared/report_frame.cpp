@@ -35,7 +35,7 @@ std::string EditCount(long long count, std::string_view pattern) {
 
 ReportFrame::ReportFrame(Program& program, ReportPrinter* printer, const RunDisplayLayout& layout)
     : program_(program), printer_(printer), layout_(layout) {
-  if (printer_ != nullptr) printer_->set_before_wait([this] { ShowNow(); });
+  if (printer_ != nullptr) printer_->set_before_wait([this] { ShowDisplay(); });
 }
 
 void ReportFrame::StartRunDisplay() {
@@ -73,6 +73,11 @@ void ReportFrame::ShowIfDue() {
 }
 
 void ReportFrame::ShowNow() {
+  ShowDisplay();
+  if (printer_ != nullptr) printer_->Flush();
+}
+
+void ReportFrame::ShowDisplay() {
   platform::Terminal& terminal = program_.terminal();
   last_shown_millis_ = program_.clock().MonotonicMillis();
   if (started_) {
@@ -87,6 +92,9 @@ void ReportFrame::ShowNow() {
 }
 
 void ReportFrame::HaltCheck() {
+  const long long now = program_.clock().MonotonicMillis();
+  if (now - last_poll_millis_ < kHaltPollMillis) return;
+  last_poll_millis_ = now;
   platform::Terminal& terminal = program_.terminal();
   if (!terminal.KeyWaiting()) return;
   const platform::Key key = terminal.ReadKey();

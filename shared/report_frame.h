@@ -35,6 +35,8 @@ inline constexpr std::string_view kDone = "DONE!";
 
 // The least time between two updates of the run display on the screen.
 inline constexpr long long kRunDisplayMillis = 40;
+// The least time between two looks at the keyboard by the halt check.
+inline constexpr long long kHaltPollMillis = 5;
 
 class ReportFrame {
  public:
@@ -51,12 +53,15 @@ class ReportFrame {
   // Puts |text| at (line, col) when the display is due; a later text for the same place
   // replaces one not yet shown. For the member or the counts a report shows as it runs.
   void ShowWhenDue(int line, int col, std::string text, bool emphasised = false);
-  // Writes the counter and every pending text now and shows the screen. The frame does this
-  // before every wait, at the end and at a cancel, so the final values are always shown.
+  // Writes the counter and every pending text now, shows the screen and flushes the print
+  // file. The frame does this before every wait, at the end and at a cancel, so the final
+  // values are always shown.
   void ShowNow();
 
   // Halt check: when a key is waiting it is read; H or h cancels the report (Cancel), any
-  // other key is used up without effect. Never waits.
+  // other key is used up without effect. Never waits. The keyboard is looked at no more
+  // often than every kHaltPollMillis, so a key is still seen at once while a run over a
+  // million rounds does not spend its time asking the terminal.
   void HaltCheck();
   // Cancel: the cancel line (printing reports), "Job Cancelled!" emphasised at line 23
   // column 47, 15 blanks at line 23 column 64, the enter pause, then the program stops
@@ -79,12 +84,14 @@ class ReportFrame {
     bool emphasised;
   };
   void ShowIfDue();
+  void ShowDisplay();
 
   Program& program_;
   ReportPrinter* printer_;
   RunDisplayLayout layout_;
   long long selected_ = 0;
   long long last_shown_millis_ = 0;
+  long long last_poll_millis_ = -kHaltPollMillis;
   bool started_ = false;
   std::vector<Pending> pending_;
 };

@@ -115,16 +115,31 @@ TEST_F(ReportFrameTest, EndOfReportPrintsTheEndLineAndShowsDone) {
 TEST_F(ReportFrameTest, KeysOtherThanHAreUsedUpWithoutEffect) {
   frame_.StartRunDisplay();
   terminal_.Script("x<F1><Enter>");
-  for (int i = 0; i < 3; ++i) frame_.HaltCheck();
+  for (int i = 0; i < 3; ++i) {
+    frame_.HaltCheck();
+    clock_.Advance(kHaltPollMillis);
+  }
   EXPECT_EQ(terminal_.keys_left(), 0u);
   frame_.HaltCheck();  // nothing waiting: returns at once
   EXPECT_EQ(terminal_.TextAt(23, 64, 15), "Press H to Halt");
+}
+
+TEST_F(ReportFrameTest, KeyboardIsLookedAtEveryFewMilliseconds) {
+  terminal_.Script("xy");
+  frame_.HaltCheck();
+  EXPECT_EQ(terminal_.keys_left(), 1u);
+  for (int i = 0; i < 100; ++i) frame_.HaltCheck();
+  EXPECT_EQ(terminal_.keys_left(), 1u);
+  clock_.Advance(kHaltPollMillis);
+  frame_.HaltCheck();
+  EXPECT_EQ(terminal_.keys_left(), 0u);
 }
 
 TEST_F(ReportFrameTest, HaltWithHPrintsTheCancelLineAndStopsWithCode9) {
   for (const char* key : {"H", "h"}) {
     frame_.StartRunDisplay();
     printer_->Print("DETAIL", Advance::kAfterPage);
+    printer_->Flush();
     terminal_.Script(std::string(key) + "<Enter>");
     EXPECT_EXIT(frame_.HaltCheck(), ::testing::ExitedWithCode(9),
                 "L23: +Golf Rounds Selected: +0 +Job Cancelled! +Press \\[Enter\\]");

@@ -17,6 +17,8 @@ namespace shared {
 namespace {
 
 constexpr int kRetryEntryCol = kMessageCol + static_cast<int>(kPrinterRetryPrompt.size()) + 1;
+// Gathered lines go to the device once they fill this many bytes.
+constexpr size_t kBlockBytes = 64 * 1024;
 
 }  // namespace
 
@@ -51,11 +53,13 @@ ReportPrinter::ReportPrinter(Program& program, std::unique_ptr<platform::PrintDe
 
 ReportPrinter::~ReportPrinter() {
   // Closed by Close() at the end of a report; a program that ends otherwise closes quietly.
-  if (device_) (void)device_->Close();
+  if (!device_) return;
+  if (!pending_.empty()) (void)device_->Write(pending_);
+  (void)device_->Close();
 }
 
 void ReportPrinter::Print(const PrintText& line, Advance advance) {
-  Write(EncodePrintLine(line.str(), advance, line_printed_));
+  pending_ += EncodePrintLine(line.str(), advance, line_printed_);
   switch (advance) {
     case Advance::kAfter1:
       line_counter_ += 1;
@@ -74,6 +78,15 @@ void ReportPrinter::Print(const PrintText& line, Advance advance) {
       break;
   }
   line_printed_ = advance != Advance::kBeforePage;
+  if (pending_.size() >= kBlockBytes) Flush();
+}
+
+void ReportPrinter::Flush() {
+  if (pending_.empty() || flushing_ || !device_) return;
+  flushing_ = true;
+  Write(pending_);
+  pending_.clear();
+  flushing_ = false;
 }
 
 void ReportPrinter::Print(std::string_view text, Advance advance) {
@@ -127,15 +140,18 @@ void ReportPrinter::PrintHeadingTop(const CourseRecord& course) {
 void ReportPrinter::PrintEndLine() {
   Print(PrintText().Put(28, " *** END OF REPORT ***  "), Advance::kAfterPage);
   Print("", Advance::kBeforePage);
+  Flush();
 }
 
 void ReportPrinter::PrintCancelLine() {
   Print(PrintText().Put(28, "*** REPORT CANCELLED ***"), Advance::kAfterPage);
   Print("", Advance::kBeforePage);
+  Flush();
 }
 
 void ReportPrinter::Close() {
   if (!device_) return;
+  Flush();
   const platform::FileStatus status = device_->Close();
   device_.reset();
   if (!status.exact_ok()) FatalScreenError(program_, kPrintFileWriteError, status);

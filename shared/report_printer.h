@@ -50,11 +50,9 @@ class ReportPrinter {
   ReportPrinter& operator=(const ReportPrinter&) = delete;
 
   // Print line: writes |line| with |advance| and moves the line counter on ("after N" adds
-  // N, "after page" makes it 1, "before page" 0: the next line starts a new page). When the
-  // destination cannot take the line (status "99") the printer retry asks the user on the
-  // message line: R writes the same line again, C cancels the report ("Job Cancelled!",
-  // the enter pause, return code 9). Any other failure is the fatal in-screen error
-  // "PRINT FILE WRITE ERROR = " with its status.
+  // N, "after page" makes it 1, "before page" 0: the next line starts a new page). Lines are
+  // gathered and handed to the device in blocks (see Flush), so a long report costs few
+  // writes.
   void Print(const PrintText& line, Advance advance);
   // |text| from column 1.
   void Print(std::string_view text, Advance advance);
@@ -71,12 +69,21 @@ class ReportPrinter {
   // "Page:" and the page number as ZZ,ZZ9 in columns 75-80) and line 4 (after 1: the group
   // name). The report prints its own lines from line 5 on.
   void PrintHeadingTop(const CourseRecord& course);
-  // " *** END OF REPORT ***  " at column 28 after page, then an empty line before page.
+  // " *** END OF REPORT ***  " at column 28 after page, then an empty line before page;
+  // flushed.
   void PrintEndLine();
-  // "*** REPORT CANCELLED ***" at column 28 after page, then an empty line before page.
+  // "*** REPORT CANCELLED ***" at column 28 after page, then an empty line before page;
+  // flushed.
   void PrintCancelLine();
 
-  // Closes the print file; a failure (a printer command that failed, a last write that did
+  // Hands every gathered line to the device. When the destination cannot take them (status
+  // "99") the printer retry asks the user on the message line: R writes the same lines
+  // again, C cancels the report ("Job Cancelled!", the enter pause, return code 9). Any
+  // other failure is the fatal in-screen error "PRINT FILE WRITE ERROR = " with its status.
+  // The report frame flushes whenever it updates the run display and before every wait.
+  void Flush();
+
+  // Flushes and closes the print file; a failure (a printer command that failed, a last write that did
   // not reach the disk) is the fatal in-screen error "PRINT FILE WRITE ERROR = ".
   void Close();
 
@@ -95,6 +102,8 @@ class ReportPrinter {
   int line_counter_ = 99;
   int page_number_ = 0;
   bool line_printed_ = false;  // the carriage stands on a printed line
+  std::string pending_;        // encoded lines not yet handed to the device
+  bool flushing_ = false;
 };
 
 inline constexpr std::string_view kPrintFileOpenError = "PRINT FILE OPEN ERROR = ";

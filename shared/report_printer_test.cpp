@@ -88,6 +88,7 @@ TEST_F(ReportPrinterTest, AdvancesPlaceLinesOnPagesAndMoveTheLineCounter) {
   }
   printer->Print("", Advance::kBeforePage);
   EXPECT_EQ(printer->line_counter(), 0);
+  printer->Flush();
 
   const PrintPages pages(sink_);
   EXPECT_EQ(pages.leading(), "");
@@ -102,9 +103,23 @@ TEST_F(ReportPrinterTest, AdvancesPlaceLinesOnPagesAndMoveTheLineCounter) {
   EXPECT_TRUE(pages.ends_at_top_of_page());
 }
 
+TEST_F(ReportPrinterTest, LinesGoToTheDeviceInBlocksAndOnFlush) {
+  auto printer = Printer();
+  printer->Print("FIRST", Advance::kAfterPage);
+  EXPECT_EQ(sink_, "");
+  printer->Flush();
+  EXPECT_EQ(sink_, EncodePrintLine("FIRST", Advance::kAfterPage, false));
+  // A long report reaches the device as it goes, not only at its end.
+  for (int i = 0; i < 1000; ++i) printer->Print("DETAIL", Advance::kAfter1);
+  EXPECT_GT(sink_.size(), 64u * 1024u);
+  printer->Close();
+  EXPECT_EQ(PrintPages(sink_).line_count(1), 1001);
+}
+
 TEST_F(ReportPrinterTest, HeadingTopCarriesDateCourseGroupAndPageNumber) {
   auto printer = Printer();
   printer->PrintHeadingTop(course_);
+  printer->Flush();
   EXPECT_EQ(printer->page_number(), 1);
   EXPECT_EQ(printer->line_counter(), 4);
   const PrintPages pages(sink_);
@@ -129,6 +144,7 @@ TEST_F(ReportPrinterTest, PageNumberIsEditedWithItsThousandsComma) {
     auto printer = Printer();
     printer->set_page_number(c.before);
     printer->PrintHeadingTop(course_);
+    printer->Flush();
     EXPECT_EQ(PrintPages(sink_).At(1, 3, 75, 6), c.shown) << c.before;
   }
 }
@@ -159,6 +175,7 @@ TEST_F(ReportPrinterTest, PrinterRetryAsksUntilTheLineIsTakenAndWritesItOnce) {
   terminal_.Display(23, 3, "Golf Rounds Selected:");
   terminal_.Script("x<Enter>r<Enter>R<Enter>");
   printer->Print("LINE", Advance::kAfterPage);
+  printer->Flush();
   EXPECT_EQ(sink_, EncodePrintLine("LINE", Advance::kAfterPage, false));
   ASSERT_EQ(terminal_.waits().size(), 6u);
   EXPECT_EQ(terminal_.waits()[0].TextAt(23, 3, 38), kPrinterRetryPrompt);
@@ -171,7 +188,8 @@ TEST_F(ReportPrinterTest, PrinterRetryAsksUntilTheLineIsTakenAndWritesItOnce) {
 TEST_F(ReportPrinterTest, CancelAtThePrinterRetryStopsWithCode9AndPrintsNothing) {
   auto printer = Printer(/*not_ready=*/1000);
   terminal_.Script("c<Enter><Enter>");
-  EXPECT_EXIT(printer->Print("LINE", Advance::kAfterPage), ::testing::ExitedWithCode(9),
+  printer->Print("LINE", Advance::kAfterPage);
+  EXPECT_EXIT(printer->Flush(), ::testing::ExitedWithCode(9),
               "L23: +Job Cancelled! +Press \\[Enter\\]");
   EXPECT_EQ(sink_, "");
 }
@@ -191,7 +209,8 @@ class FailingDevice : public platform::PrintDevice {
 TEST_F(ReportPrinterTest, WriteAndCloseFailuresStopWithThePrintFileWriteError) {
   terminal_.Script("<Enter>");
   ReportPrinter printer(program_, std::make_unique<FailingDevice>(platform::FileStatus::IoError()));
-  EXPECT_EXIT(printer.Print("LINE", Advance::kAfterPage), ::testing::ExitedWithCode(9),
+  printer.Print("LINE", Advance::kAfterPage);
+  EXPECT_EXIT(printer.Flush(), ::testing::ExitedWithCode(9),
               "L23: +PRINT FILE WRITE ERROR = 30 +Press \\[Enter\\]");
   EXPECT_EXIT(printer.Close(), ::testing::ExitedWithCode(9),
               "L23: +PRINT FILE WRITE ERROR = 30 +Press \\[Enter\\]");
