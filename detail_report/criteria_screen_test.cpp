@@ -179,6 +179,16 @@ TEST(CriteriaScreenTest, RefusedWithoutTheLaunchMarkerAndWithoutBell) {
   TestBed bed;
   EXPECT_EXIT(bed.Run("(+1)"), ::testing::ExitedWithCode(9),
               "L24:ILLEGAL EXECUTION OF VORNGS07.EXE!\nbells:0");
+  // The switch check comes before the print file is opened.
+  EXPECT_FALSE(bed.PrintFileExists());
+}
+
+TEST(CriteriaScreenTest, PrintFileIsOpenedBeforeTheDataFiles) {
+  // Neither the print file's folder nor the data files exist: the print file is first.
+  TestBed bed(/*with_files=*/false);
+  bed.set_print_path("/nonexistent-parscribe-folder/PRINT.PRN");
+  bed.terminal().Script("<Enter>");
+  EXPECT_EXIT(bed.Run("(+5)"), ::testing::ExitedWithCode(9), "L24:PRINT FILE OPEN ERROR = 35");
 }
 
 }  // namespace

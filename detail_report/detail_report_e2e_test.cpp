@@ -205,6 +205,12 @@ TEST_F(DetailReportE2eTest, QuitAtTheQuitPromptPrintsNothing) {
   EXPECT_EQ(dir_.ReadText("PRINTER.PRN"), "");
 }
 
+TEST_F(DetailReportE2eTest, HelpPrintsTheUsage) {
+  auto p = Start(PrintPath(), "--help");
+  ASSERT_TRUE(p->WaitForText("Usage: VORNGS07 (+5)"));
+  EXPECT_EQ(p->WaitExit(), 0);
+}
+
 TEST_F(DetailReportE2eTest, RefusedWithoutTheLaunchMarker) {
   auto p = Start(PrintPath(), "(+1)");
   ASSERT_TRUE(p->WaitFor("ILLEGAL EXECUTION OF VORNGS07.EXE!", 24, 1));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "detail_report/detail_report.h"
@@ -110,7 +111,9 @@ inline shared::RoundRecord Round(const std::string& member_id, const std::string
 
 class TestBed {
  public:
-  TestBed() {
+  // |with_files| false leaves the store without data files (every open fails).
+  explicit TestBed(bool with_files = true) {
+    if (!with_files) return;
     for (const shared::DataFileLayout& layout : shared::kDataFiles) {
       EXPECT_TRUE(store_->Create(std::string(layout.name), layout.record_length,
                                  shared::KeySpecOf(layout.file))
@@ -158,6 +161,9 @@ class TestBed {
     return bytes.str();
   }
   shared::PrintPages Pages() const { return shared::PrintPages(PrintFile()); }
+  // Prints to |path| instead of the file in the temporary directory.
+  void set_print_path(std::string path) { print_path_ = std::move(path); }
+  bool PrintFileExists() const { return std::ifstream(print_path_).good(); }
 
  private:
   void Put(shared::DataFile file, const std::string& record, bool replace = false) {
