@@ -158,6 +158,7 @@ class FaultyFile : public platform::IndexedFile {
     ++*commits_;
     return file_->Commit();
   }
+  platform::FileStatus Rollback() override { return file_->Rollback(); }
   platform::FileStatus Close() override { return file_->Close(); }
 
  private:

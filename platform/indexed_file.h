@@ -66,6 +66,8 @@ class IndexedFile {
 
   // Makes every change since the last commit durable. "00" or a failure status.
   virtual FileStatus Commit() = 0;
+  // Discards every change since the last commit. "00" or a failure status.
+  virtual FileStatus Rollback() = 0;
   // Commits and closes. Later operations give "42".
   virtual FileStatus Close() = 0;
 

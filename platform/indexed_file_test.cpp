@@ -419,6 +419,24 @@ TEST_P(IndexedFileContractTest, CommittedAndClosedChangesAreThereAfterReopening)
   EXPECT_EQ(Next(*file), "D10 00");
 }
 
+TEST_P(IndexedFileContractTest, RollbackTakesBackEveryChangeSinceTheLastCommit) {
+  auto file = CreateAndOpen(kSample);
+  ASSERT_EQ(file->Commit().str(), "00");
+  ASSERT_EQ(file->Delete("A10").str(), "00");
+  ASSERT_EQ(file->Rewrite(Rec("A20", "x7", 'm', "002")).str(), "00");
+  ASSERT_EQ(file->Write(Rec("D10", "x8", 'z', "009")).str(), "00");
+  ASSERT_EQ(file->Rollback().str(), "00");
+  ASSERT_EQ(file->Close().str(), "00");
+  file = Open();
+  std::string record;
+  EXPECT_EQ(file->Read("A10", &record).str(), "00");
+  EXPECT_EQ(file->Read("D10", &record).str(), "23");
+  ASSERT_EQ(file->Read("A20", &record).str(), "00");
+  EXPECT_EQ(record, kSample[3]);
+  // Nothing pending: a rollback changes nothing.
+  EXPECT_EQ(file->Rollback().str(), "00");
+}
+
 TEST_P(IndexedFileContractTest, EveryOperationOfAClosedFileGives42) {
   auto file = CreateAndOpen(kSample);
   ASSERT_EQ(file->Close().str(), "00");
@@ -428,7 +446,7 @@ TEST_P(IndexedFileContractTest, EveryOperationOfAClosedFileGives42) {
       file->ReadNext(&record),      file->ReadPrevious(&record),
       file->Write(kSample[0]),      file->Rewrite(kSample[0]),
       file->Delete("A10"),          file->Commit(),
-      file->Close(),
+      file->Rollback(),             file->Close(),
   };
   for (const FileStatus& status : statuses) EXPECT_EQ(status.str(), "42");
 }

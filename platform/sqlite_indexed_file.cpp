@@ -233,6 +233,7 @@ class SqliteIndexedFile final : public IndexedFile {
   FileStatus Rewrite(std::string_view record) override;
   FileStatus Delete(std::string_view key) override;
   FileStatus Commit() override;
+  FileStatus Rollback() override;
   FileStatus Close() override;
 
  private:
@@ -597,6 +598,14 @@ FileStatus SqliteIndexedFile::Commit() {
   int rc = statements_->commit.Step();
   statements_->commit.Reset();
   return rc == SQLITE_DONE ? FileStatus::Ok() : Fail(rc);
+}
+
+FileStatus SqliteIndexedFile::Rollback() {
+  if (!statements_) return FileStatus::NotOpen();
+  StopReading();
+  ForgetKnownValues();
+  if (sqlite3_get_autocommit(connection_->db())) return FileStatus::Ok();
+  return connection_->Exec("ROLLBACK;");
 }
 
 FileStatus SqliteIndexedFile::Close() {

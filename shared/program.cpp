@@ -77,6 +77,14 @@ Program::~Program() { terminal_.SetIdleHook(nullptr); }
 
 int Program::End(int return_code) {
   hook_stood_down_ = true;
+  // Everything the user was told is saved has been committed before it was shown; what is
+  // still pending at a fatal stop (a cascade delete cut short by a failed read) was never
+  // confirmed, and is taken back rather than left half done.
+  if (return_code != 0) {
+    if (rounds_) (void)rounds_->Rollback();
+    if (members_) (void)members_->Rollback();
+    if (course_) (void)course_->Rollback();
+  }
   // A close that fails at the end can no longer be helped; the program ends either way.
   if (rounds_) (void)rounds_->Close();
   if (members_) (void)members_->Close();

@@ -71,8 +71,9 @@ class Program {
   // "<FILE> FILE WRITE ERROR = " in the message line form.
   void CommitBeforeWait();
 
-  // Commits and closes every open data file (failures ignored) and restores the terminal;
-  // returns |return_code| for main to return.
+  // Closes every open data file (failures ignored) and restores the terminal; returns
+  // |return_code| for main to return. Pending changes are committed at a normal end (0)
+  // and rolled back otherwise (a fatal stop: they were never confirmed to the user).
   int End(int return_code);
   // End(return_code), then ends the process with that code.
   [[noreturn]] void Stop(int return_code);

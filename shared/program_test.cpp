@@ -213,20 +213,30 @@ TEST_F(ProgramTest, StopEndsWithItsReturnCode) {
   EXPECT_EXIT(program_.Stop(0), ::testing::ExitedWithCode(0), "^bells:0\n$");
 }
 
-TEST_F(ProgramTest, EndClosesTheFilesWithTheirChangesAndKeepsTheReturnCode) {
-  CreateDataFiles();
-  OpenDataFiles(program_, {DataFile::kMembers});
-  MemberRecord m;
-  m.member_number = "0007";
-  ASSERT_TRUE(program_.members().Write(m).exact_ok());
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(program_.End(7), 7);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "bells:0\n");
-  EXPECT_FALSE(program_.is_open(DataFile::kMembers));
-  OpenDataFiles(program_, {DataFile::kMembers});
-  MemberRecord read;
-  EXPECT_TRUE(program_.members().Read("00071", &read).exact_ok());
-}
+// Writes member 0007-1, ends with |return_code| and reads the member back after reopening.
+// At a normal end what is pending is committed; at a fatal stop it was never confirmed to
+// the user (a cascade cut short by a failed read) and is taken back.
+class ProgramEndTest : public ProgramTest {
+ protected:
+  std::string EndAndReadBack(int return_code) {
+    CreateDataFiles();
+    OpenDataFiles(program_, {DataFile::kMembers});
+    MemberRecord m;
+    m.member_number = "0007";
+    EXPECT_TRUE(program_.members().Write(m).exact_ok());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(program_.End(return_code), return_code);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "bells:0\n");
+    EXPECT_FALSE(program_.is_open(DataFile::kMembers));
+    OpenDataFiles(program_, {DataFile::kMembers});
+    MemberRecord read;
+    return program_.members().Read("00071", &read).str();
+  }
+};
+
+TEST_F(ProgramEndTest, NormalEndCommitsPendingChanges) { EXPECT_EQ(EndAndReadBack(0), "00"); }
+
+TEST_F(ProgramEndTest, FatalStopTakesBackPendingChanges) { EXPECT_EQ(EndAndReadBack(9), "23"); }
 
 }  // namespace
 }  // namespace shared

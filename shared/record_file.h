@@ -41,6 +41,7 @@ class RecordFile {
   // "00", "23".
   platform::FileStatus Delete(std::string_view key) { return file_->Delete(key); }
   platform::FileStatus Commit() { return file_->Commit(); }
+  platform::FileStatus Rollback() { return file_->Rollback(); }
   platform::FileStatus Close() { return file_->Close(); }
 
   platform::IndexedFile& indexed_file() { return *file_; }

@@ -83,6 +83,7 @@ class FaultyFile : public platform::IndexedFile {
   platform::FileStatus Commit() override {
     return Call(FileOp::kCommit, [&] { return file_->Commit(); });
   }
+  platform::FileStatus Rollback() override { return file_->Rollback(); }
   platform::FileStatus Close() override { return file_->Close(); }
 
  private:
