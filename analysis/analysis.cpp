@@ -1,0 +1,34 @@
+// VORNGS13 start-up, criteria walk and count run.
+#include "analysis/analysis.h"
+
+#include "analysis/analysis_run.h"
+#include "analysis/criteria_screen.h"
+#include "shared/course_check.h"
+#include "shared/report_frame.h"
+#include "shared/report_walk.h"
+#include "shared/start_up.h"
+
+namespace analysis {
+
+int Run(shared::Program& program, const shared::Switches& switches) {
+  if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
+  shared::OpenDataFiles(
+      program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
+  const shared::CourseRecord course = shared::RunCourseCheck(program);
+  shared::ReadColours(program);
+  shared::ReadWorkingDate(program);
+  program.KeyboardSetUp();
+
+  CriteriaScreen screen(program);
+  screen.Paint(course);
+  const shared::WalkEnd end =
+      shared::CriteriaWalk(program.terminal(), shared::kLegendPreviousQuit, screen.Fields());
+  if (end == shared::WalkEnd::kQuit) return 0;
+
+  // VORNGS13 prints nothing: the frame has no printer.
+  shared::ReportFrame frame(program, nullptr, shared::kAnalysisDisplay);
+  RunAnalysis(frame, screen.begin_stored(), screen.end_stored());
+  return 0;
+}
+
+}  // namespace analysis

@@ -1,0 +1,43 @@
+// VORNGS10 start-up, criteria walk and list run.
+#include "member_list/member_list.h"
+
+#include <memory>
+
+#include "member_list/criteria_screen.h"
+#include "member_list/list_run.h"
+#include "shared/course_check.h"
+#include "shared/report_frame.h"
+#include "shared/report_walk.h"
+#include "shared/start_up.h"
+
+namespace member_list {
+
+int Run(shared::Program& program, const shared::Switches& switches) {
+  return RunWithPrintDevice(program, switches, shared::OpenSystemPrintDevice);
+}
+
+int RunWithPrintDevice(shared::Program& program, const shared::Switches& switches,
+                       const shared::PrintDeviceOpener& open) {
+  // Switch 1 lists by member ID; otherwise switch 2 lists by name.
+  const int mode = switches.FirstMode({1, 2});
+  if (mode == 0) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
+  const ListOrder order = mode == 1 ? ListOrder::kById : ListOrder::kByName;
+  std::unique_ptr<shared::ReportPrinter> printer = shared::OpenPrintFile(program, open);
+  shared::OpenDataFiles(program, {shared::DataFile::kMembers, shared::DataFile::kCourse});
+  const shared::CourseRecord course = shared::RunCourseCheck(program);
+  shared::ReadColours(program);
+  shared::ReadWorkingDate(program);
+  program.KeyboardSetUp();
+
+  CriteriaScreen screen(program, order);
+  screen.Paint(course);
+  const shared::WalkEnd end =
+      shared::CriteriaWalk(program.terminal(), shared::kLegendQuit, screen.Fields());
+  if (end == shared::WalkEnd::kQuit) return 0;
+
+  shared::ReportFrame frame(program, printer.get(), shared::kMemberListDisplay);
+  RunMemberList(frame, course, order, screen.expanded());
+  return 0;
+}
+
+}  // namespace member_list
