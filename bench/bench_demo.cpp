@@ -1,0 +1,47 @@
+// The demo working directories and helpers of the program benchmarks.
+#include "bench/bench_demo.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/indexed_file.h"
+#include "platform/text_file.h"
+#include "tools/demo.h"
+
+namespace bench {
+
+std::string DemoDir(const std::string& prefix, int members, long rounds) {
+  const char* cache = std::getenv("PARSCRIBE_BENCH_CACHE");
+  const std::filesystem::path base =
+      cache ? std::filesystem::path(cache)
+            : std::filesystem::temp_directory_path() / "parscribe-bench-cache";
+  const std::string path =
+      (base / (prefix + "-" + std::to_string(members) + "x" + std::to_string(rounds))).string();
+  // DATE.CTL is written last: its presence tells a complete directory.
+  if (!std::filesystem::exists(path + "/DATE.CTL")) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    tools::DemoOptions options;
+    options.rounds = rounds;
+    options.members = members;
+    options.working_date = "12122026";
+    auto store = platform::NewDiskIndexedFileStore();
+    auto text_files = platform::NewDiskTextFiles();
+    if (!tools::MakeDemo(*store, *text_files, path, options, std::cerr, std::cerr)) {
+      std::cerr << "cannot make the demo working directory " << path << "\n";
+      std::exit(1);
+    }
+  }
+  return path;
+}
+
+double ShownCount(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits.empty() ? 0 : std::stod(digits);
+}
+
+}  // namespace bench

@@ -1,0 +1,27 @@
+// What the program benchmarks share: the demo working directory of a club size, made once by
+// the data tool's demo builder and kept in a cache folder (PARSCRIBE_BENCH_CACHE, default
+// <temp>/parscribe-bench-cache), a memory terminal on which no key ever waits for the halt
+// check, and the number a run display shows.
+#pragma once
+
+#include <string>
+
+#include "platform/memory_terminal.h"
+
+namespace bench {
+
+// The demo working directory with |members| members and |rounds| rounds (working date
+// 12/12/2026) under the cache folder as "<prefix>-<members>x<rounds>", made on first use.
+// Ends the process when it cannot be made.
+std::string DemoDir(const std::string& prefix, int members, long rounds);
+
+// The memory terminal, with no key ever waiting for the halt check.
+class NoHaltTerminal : public platform::MemoryTerminal {
+ public:
+  bool KeyWaiting() override { return false; }
+};
+
+// The number shown in |text| ("1,000,000"), blanks and commas left out; 0 when none.
+double ShownCount(const std::string& text);
+
+}  // namespace bench

@@ -1,0 +1,196 @@
+// Benchmarks of the system analysis over 1,000,000 rounds (2,000 members) and of the member
+// list of 10,000 members printed to a report file, each beside the plain read of the file it
+// scans, so the figures show how close the programs come to the speed of the files:
+//   ReadRoundsByDate / ReadMembersByName: the file read in the program's key order through
+//              the typed record files, and nothing else;
+//   ...InProcess: the program's Run on an in-memory screen with the system clock (files,
+//              counts or print lines, and the throttled run display);
+//   ...RealTerminal: the real program in a pseudo-terminal, from the start prompt's Y to
+//              "DONE!" on the screen (adds the curses screen and the halt check's polls).
+// The demo working directories are made once and cached (bench_demo.h).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "bench/bench_demo.h"
+#include "member_list/member_list.h"
+#include "platform/indexed_file.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "platform/text_file.h"
+#include "shared/data_files.h"
+#include "shared/member_file.h"
+#include "shared/program.h"
+#include "shared/round_file.h"
+#include "tests/e2e/pty_harness.h"
+
+namespace {
+
+struct Demo {
+  int members;
+  long rounds;
+};
+constexpr Demo kAnalysisDemo{2000, 1000000};
+constexpr Demo kMemberListDemo{10000, 20000};
+
+std::string DemoDir(const Demo& demo) { return bench::DemoDir("lists", demo.members, demo.rounds); }
+
+// Runs the working directory's data file |file| through |read| (which returns the records
+// it read) once per iteration.
+template <typename Read>
+void ReadFile(benchmark::State& state, const Demo& demo, shared::DataFile file, Read read) {
+  const std::string dir = DemoDir(demo);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  for (auto _ : state) {
+    auto store = platform::NewDiskIndexedFileStore();
+    std::unique_ptr<platform::IndexedFile> opened;
+    if (!shared::OpenDataFile(*store, file, &opened).exact_ok()) {
+      state.SkipWithError("cannot open the data file");
+      break;
+    }
+    state.counters["records"] = static_cast<double>(read(std::move(opened)));
+  }
+  std::filesystem::current_path(previous);
+}
+
+void BM_ReadRoundsByDate(benchmark::State& state) {
+  ReadFile(
+      state, kAnalysisDemo, shared::DataFile::kRounds,
+      [](std::unique_ptr<platform::IndexedFile> opened) {
+        shared::RoundFile rounds(std::move(opened));
+        long count = 0;
+        if (!rounds.Start(shared::kRoundDatePlayedKey, platform::Relation::kNotLess, "19800101")
+                 .exact_ok()) {
+          return count;
+        }
+        shared::RoundRecord round;
+        while (rounds.ReadNext(&round).ok()) ++count;
+        return count;
+      });
+}
+BENCHMARK(BM_ReadRoundsByDate)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Runs |run| (a program's Run) in the working directory of |demo| on an in-memory screen
+// with |keys| typed; the selection counter is read at (23, |counter_col|).
+template <typename RunProgram>
+void RunInProcess(benchmark::State& state, const Demo& demo, const char* name, const char* keys,
+                  int counter_col, RunProgram run) {
+  const std::string dir = DemoDir(demo);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  for (auto _ : state) {
+    bench::NoHaltTerminal terminal;
+    terminal.Script(keys);
+    auto store = platform::NewDiskIndexedFileStore();
+    auto text_files = platform::NewDiskTextFiles();
+    auto clock = platform::NewSystemClock();
+    shared::Program program(name, terminal, *store, *text_files, *clock);
+    if (program.End(run(program)) != 0) state.SkipWithError("the program did not end with 0");
+    state.counters["selected"] = bench::ShownCount(terminal.TextAt(23, counter_col, 12));
+  }
+  std::filesystem::current_path(previous);
+}
+
+void BM_AnalysisInProcess(benchmark::State& state) {
+  RunInProcess(state, kAnalysisDemo, "VORNGS13", "01011980<Enter>12312079<Enter>Y<Enter><Enter>",
+               25, [](shared::Program& program) {
+                 return analysis::Run(program, shared::Switches::Parse("(+5)"));
+               });
+  state.counters["rounds_per_s"] =
+      benchmark::Counter(static_cast<double>(kAnalysisDemo.rounds), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AnalysisInProcess)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Starts |program| with |switches| in |dir| (printing to |print_path| when not empty), types
+// |criteria| outside the timing, then times "Y" at the start prompt until "DONE!".
+void RunRealTerminal(benchmark::State& state, const std::string& dir, const char* program,
+                     const char* switches, const char* legend, const char* criteria,
+                     const std::string& print_path, int counter_col) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!print_path.empty()) std::filesystem::remove(print_path);
+    e2e::RunOptions options;
+    options.program = platform::InstallationDirectory() + "/" + program;
+    options.args = {switches};
+    options.working_dir = dir;
+    if (!print_path.empty()) options.env = {{"PARSCRIBE_PRINTER", print_path}};
+    auto p = e2e::PtyProgram::Start(options);
+    if (!p || !p->WaitFor(legend, 23, 3, 60000)) {
+      state.SkipWithError("no criteria screen");
+      break;
+    }
+    p->Type(criteria);
+    if (!p->WaitFor("Start Report?  (Y/N):", 23, 3, 60000)) {
+      state.SkipWithError("no start prompt");
+      break;
+    }
+    state.ResumeTiming();
+    p->Type("Y\r");
+    if (!p->WaitFor("DONE!", 23, 54, 600000)) {
+      state.SkipWithError("the run did not end");
+      break;
+    }
+    state.PauseTiming();
+    state.counters["shown_selected"] = bench::ShownCount(p->TextAt(23, counter_col, 12));
+    p->Enter();
+    p->WaitExit(60000);
+    state.ResumeTiming();
+  }
+}
+
+void BM_AnalysisRealTerminal(benchmark::State& state) {
+  RunRealTerminal(state, DemoDir(kAnalysisDemo), "VORNGS13", "(+5)", "F1=PREV-F   F4=QUIT",
+                  "01011980\r12312079\r", "", 25);
+}
+BENCHMARK(BM_AnalysisRealTerminal)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_ReadMembersByName(benchmark::State& state) {
+  ReadFile(
+      state, kMemberListDemo, shared::DataFile::kMembers,
+      [](std::unique_ptr<platform::IndexedFile> opened) {
+        shared::MemberFile members(std::move(opened));
+        long count = 0;
+        if (!members
+                 .Start(shared::kMemberNameKey, platform::Relation::kGreater, std::string(30, ' '))
+                 .exact_ok()) {
+          return count;
+        }
+        shared::MemberRecord member;
+        while (members.ReadNext(&member).ok()) ++count;
+        return count;
+      });
+}
+BENCHMARK(BM_ReadMembersByName)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MemberListInProcess(benchmark::State& state) {
+  const std::string print_path = DemoDir(kMemberListDemo) + "/BENCH.PRN";
+  // state.range(0): 0 standard, 1 expanded.
+  const std::string keys = std::string(state.range(0) ? "E" : "S") + "<Enter>Y<Enter><Enter>";
+  RunInProcess(state, kMemberListDemo, "VORNGS10", keys.c_str(), 21, [&](shared::Program& program) {
+    std::filesystem::remove(print_path);
+    auto open = [&](std::unique_ptr<platform::PrintDevice>* device) {
+      return platform::OpenPrinter(print_path, ".", device);
+    };
+    return member_list::RunWithPrintDevice(program, shared::Switches::Parse("(+2+5)"), open);
+  });
+  std::error_code error;
+  state.counters["print_MB"] =
+      static_cast<double>(std::filesystem::file_size(print_path, error)) / 1e6;
+  std::filesystem::remove(print_path);
+}
+BENCHMARK(BM_MemberListInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MemberListRealTerminal(benchmark::State& state) {
+  const std::string dir = DemoDir(kMemberListDemo);
+  RunRealTerminal(state, dir, "VORNGS10", "(+2+5)", "F4=QUIT", "S\r", dir + "/BENCH.PRN", 21);
+  std::filesystem::remove(dir + "/BENCH.PRN");
+}
+BENCHMARK(BM_MemberListRealTerminal)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
