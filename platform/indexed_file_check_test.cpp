@@ -1,0 +1,110 @@
+// Tests of the indexed file check: sound files pass; files changed behind the store's back
+// (a record under another key, a record of another length, an index out of step with the
+// records, a file of another kind) are named.
+#include "platform/indexed_file_check.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/indexed_file.h"
+#include "platform/test_temp_dir.h"
+
+namespace platform {
+namespace {
+
+constexpr int kLength = 12;
+constexpr char kSpec[] = "1+4:5+2d:7+6";
+
+// Record |n|: key "0000"..., alternate 1 "d0".."d4" (duplicates), unique alternate 2.
+std::string Rec(int n) {
+  char text[32];
+  snprintf(text, sizeof text, "%04dd%d%06d", n, n % 5, 999999 - n);
+  return text;
+}
+
+class IndexedFileCheckTest : public testing::Test {
+ protected:
+  void CreateWith(int count) {
+    auto store = NewDiskIndexedFileStore();
+    ASSERT_EQ(store->Create(path_, kLength, *KeySpec::Parse(kSpec)).str(), "00");
+    std::unique_ptr<IndexedFile> file;
+    ASSERT_EQ(store->Open(path_, kLength, *KeySpec::Parse(kSpec), &file).str(), "00");
+    for (int n = 0; n < count; ++n) ASSERT_TRUE(file->Write(Rec(n)).ok()) << n;
+    ASSERT_EQ(file->Close().str(), "00");
+  }
+  // Runs |sql| on the file directly, as a hand edit would.
+  void Edit(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+  }
+
+  TestTempDir temp_;
+  const std::string path_ = temp_.File("TEST.DAT");
+  IndexedFileCheck check_;
+};
+
+TEST_F(IndexedFileCheckTest, SoundFilesPassWithTheirLayout) {
+  for (int count : {0, 1, 50}) {
+    SCOPED_TRACE(count);
+    std::remove(path_.c_str());
+    CreateWith(count);
+    ASSERT_EQ(CheckIndexedFile(path_, &check_).str(), "00");
+    EXPECT_TRUE(check_.sound()) << check_.Summary();
+    EXPECT_EQ(check_.records, count);
+    EXPECT_EQ(check_.record_length, kLength);
+    EXPECT_EQ(check_.key_spec, kSpec);
+  }
+}
+
+TEST_F(IndexedFileCheckTest, MissingFileAndFileOfAnotherKindGiveTheirStatus) {
+  EXPECT_EQ(CheckIndexedFile(path_, &check_).str(), "35");
+  EXPECT_FALSE(check_.sound());
+  std::ofstream(path_) << "01012024\r\n";
+  EXPECT_EQ(CheckIndexedFile(path_, &check_).str(), "39");
+  EXPECT_FALSE(check_.sound());
+}
+
+TEST_F(IndexedFileCheckTest, FilesChangedBehindTheStoresBackAreNamed) {
+  struct Row {
+    const char* what;
+    std::string sql;
+    const char* fault;  // a part of the first fault named
+  } rows[] = {
+      {"record under another key",
+       "UPDATE records SET pk = CAST('0099' AS BLOB) WHERE pk = CAST('0003' AS BLOB)",
+       "is stored under the key \"0099\""},
+      {"record too short",
+       "UPDATE records SET rec = CAST('0004d4' AS BLOB) WHERE pk = CAST('0004' AS BLOB)",
+       "holds 6 characters, not 12"},
+      {"index out of step with the records",
+       "PRAGMA writable_schema=ON;"
+       "UPDATE sqlite_schema SET sql = replace(sql, 'substr(rec,5,2)', 'substr(rec,6,2)') "
+       "WHERE name = 'records'",
+       "integrity: "},
+      {"layout removed", "DROP TABLE parscribe_file", "no stored layout"},
+      {"key specification that does not parse",
+       "UPDATE parscribe_file SET value = '1+4:5+2dd' WHERE name = 'key_spec'",
+       "stored layout unusable"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::remove(path_.c_str());
+    CreateWith(10);
+    Edit(row.sql);
+    EXPECT_EQ(CheckIndexedFile(path_, &check_).str(), "00");
+    ASSERT_FALSE(check_.sound());
+    EXPECT_NE(check_.Summary().find(row.fault), std::string::npos) << check_.Summary();
+  }
+}
+
+}  // namespace
+}  // namespace platform

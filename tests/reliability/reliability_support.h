@@ -1,0 +1,93 @@
+// What the fault suite's tests share: run sizes that the nightly scripts raise, seeded
+// randomness, the programs and how each is launched, the full check of a working
+// directory's data files, running the data tool (and killing it), and the processes of a
+// terminal session.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "shared/data_files.h"
+#include "tests/e2e/pty_harness.h"
+
+namespace reliability {
+
+// The number in environment variable |name|, or |ci_default| when it is unset or not a
+// positive number. The CI run uses the defaults; scripts/soak.sh and the nightly run set
+// PARSCRIBE_KILLS, PARSCRIBE_SOAK_KEYS and the like.
+long Knob(const char* name, long ci_default);
+
+// A random generator for one test: seeded from PARSCRIBE_SEED when set, else from the clock;
+// the seed is printed, so a failing run can be repeated with PARSCRIBE_SEED.
+std::mt19937_64 SeededRandom(const std::string& what);
+// A whole number from |low| to |high| inclusive.
+long Between(std::mt19937_64& random, long low, long high);
+
+// One way the menu starts a child: the program and its switch list.
+struct Launch {
+  std::string program;                  // e.g. "VORNGS04"
+  std::string switches;                 // e.g. "(+2+5)"
+  std::vector<shared::DataFile> files;  // the data files it opens, in its order
+  bool course_check = true;             // runs the course check at start
+};
+// Every child in every mode the menu uses, with the marker.
+const std::vector<Launch>& ChildLaunches();
+// True when |program| has been built (in e2e::BinDir()).
+bool Built(const std::string& program);
+
+// |options| started through the fault launcher with |fault_options| (see
+// programs/fault_launch.cpp: "--fsize", "N", "--no-dac-override", "--unset", "NAME").
+e2e::RunOptions UnderFault(e2e::RunOptions options, const std::vector<std::string>& fault_options);
+
+// The records of data file |file| at |path| by primary key, read through the store.
+// Fails the test (and returns what it read) when the file cannot be read to its end.
+std::map<std::string, std::string> ReadRecords(const std::string& path, shared::DataFile file);
+
+// Checks the three data files of working directory |dir| as a program would rely on them:
+// each passes the indexed file check (SQLite's integrity check, its stored layout, every
+// key read in order), holds only records the programs can write (digits where digits
+// belong, valid dates, the flag characters, upper-case names, the course totals agreeing
+// with the pars), and no round is left without its member. Returns the faults, one per
+// line, or "" when everything is sound. With |contents|, the records of every file that
+// could be read are left there by file and primary key.
+using FileContents = std::map<shared::DataFile, std::map<std::string, std::string>>;
+std::string CheckDataFiles(const std::string& dir, FileContents* contents = nullptr);
+
+// The outcome of a run of the data tool (or REBUILD).
+struct ToolRun {
+  int code = -1;  // exit code, 128 + signal when killed, -1 when it could not run
+  std::string out;
+  std::string err;
+};
+// Runs |argv| (argv[0] a path) in |dir|, its standard input from the file |input_path|
+// ("" for none), and waits for it.
+ToolRun RunTool(const std::vector<std::string>& argv, const std::string& dir,
+                const std::string& input_path = "");
+// Starts |argv| like RunTool without waiting; its output goes nowhere.
+pid_t SpawnTool(const std::vector<std::string>& argv, const std::string& dir,
+                const std::string& input_path);
+// Waits for a spawned tool; its exit code, 128 + signal when killed.
+int WaitTool(pid_t pid);
+
+// The processes of the terminal session led by |session_leader| (every program a PtyProgram
+// starts leads its own session) that are still alive, zombies excepted.
+std::vector<pid_t> SessionProcesses(pid_t session_leader);
+// True while some process of the session is running or about to run (not asleep).
+bool SessionBusy(pid_t session_leader);
+
+// The path of the data tool and of REBUILD.
+std::string DataTool();
+std::string Rebuild();
+
+// A member record (104 characters) and a complete round record (114) for test data;
+// |number| 1-9999, |suffix| 1-9, |date| YYYYMMDD, |accounting| YYYYMMDD.
+std::string MemberLine(int number, int suffix, const std::string& name);
+std::string RoundLine(int number, int suffix, const std::string& date, char round_number,
+                      const std::string& accounting = "20261212");
+
+}  // namespace reliability
