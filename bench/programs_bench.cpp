@@ -457,7 +457,9 @@ const MainPath kMainPaths[] = {
        p.F(6);
        if (!p.WaitFor("Delete This Record? (Y/N): ", 23, 3, 10000)) return false;
        p.Type("Y\r");
-       return p.WaitFor("DONE!", 23, 54, 60000);
+       if (!p.WaitFor("DONE!", 23, 54, 60000)) return false;
+       p.Enter();
+       return p.WaitFor("Member Deleted!", 23, 3, 10000);
      }},
     {"course setup", "VORNGS05", "(+5)", false,
      [](e2e::PtyProgram& p) {
