@@ -175,7 +175,7 @@ TEST_F(RoundBrowseE2eTest, BlankDateFindsTheOldestRoundAndPagingCrossesMembers) 
   ASSERT_TRUE(p->WaitFor(" 1", 11, 15));
   p->F(2);
   ASSERT_TRUE(p->WaitFor("SMITH, JANE", 7, 45));
-  EXPECT_EQ(p->TextAt(7, 76, 3), "[I]");
+  EXPECT_TRUE(p->WaitFor("[I]", 7, 76));  // further right on the line: may come a moment later
   p->F(2);
   ASSERT_TRUE(p->WaitFor("JONES, MARY", 7, 45));
   // The last round of the file: nothing after it, and it stays.
