@@ -27,10 +27,14 @@ std::string LineFault(const std::string& line, const shared::DataFileLayout& lay
   return "";
 }
 
-// Gives up the file's uncommitted changes: the handle is dropped without the commit that
-// closing it would make. The store keeps a change only once committed, so ending the
-// process now leaves the file as it was before the load, exactly as a kill would.
+// Gives up the file's uncommitted changes and closes it. Should even the rollback fail, the
+// handle is dropped without the commit that closing it would make: the store keeps a change
+// only once committed, so ending the process then leaves the file as it was, as a kill would.
 void AbandonChanges(std::unique_ptr<platform::IndexedFile> file) {
+  if (file->Rollback().ok()) {
+    (void)file->Close();  // nothing left to commit
+    return;
+  }
   (void)file.release();  // deliberately never closed
 }
 
