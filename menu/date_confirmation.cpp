@@ -44,7 +44,8 @@ void PaintTitleBox(platform::Terminal& terminal, const shared::ColourSet& colour
 }
 
 std::optional<std::string> ConfirmWorkingDate(platform::Terminal& terminal, platform::Clock& clock,
-                                              platform::TextFiles& text_files) {
+                                              platform::TextFiles& text_files,
+                                              platform::FileStatus* write_status) {
   const std::string system_date = shared::SystemToEntry(clock.SystemDateYYMMDD());
   std::string date = system_date;
   terminal.Display(6, 31, "DOS System Date is:");
@@ -68,8 +69,8 @@ std::optional<std::string> ConfirmWorkingDate(platform::Terminal& terminal, plat
     }
     terminal.Display(kDateLine, kDateDisplayCol, shared::EntryToDisplay(date), true);
     if (!DateOkay(terminal)) continue;  // N: the typed date stays in the field
-    // A failed write is noticed when DATE.CTL is read back right after.
-    (void)shared::WriteWorkingDateFile(text_files, date);
+    const platform::FileStatus written = shared::WriteWorkingDateFile(text_files, date);
+    if (write_status != nullptr) *write_status = written;
     return date;
   }
 }

@@ -17,8 +17,11 @@ void PaintTitleBox(platform::Terminal& terminal, const shared::ColourSet& colour
 
 // The date confirmation below the title box. Returns the confirmed date (MMDDYYYY), after
 // writing it to DATE.CTL, or nullopt when the user left with Esc or F4 (DATE.CTL untouched).
-// A failing write is not reported here: reading DATE.CTL back shows it.
+// A failing write is not reported here; its status goes to |*write_status| when given.
+// DATE.CTL is replaced as a whole, so after a failed write an earlier DATE.CTL may still
+// read back well: the caller has to act on the status.
 std::optional<std::string> ConfirmWorkingDate(platform::Terminal& terminal, platform::Clock& clock,
-                                              platform::TextFiles& text_files);
+                                              platform::TextFiles& text_files,
+                                              platform::FileStatus* write_status = nullptr);
 
 }  // namespace menu

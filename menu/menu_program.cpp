@@ -8,6 +8,7 @@
 #include "menu/main_menu.h"
 #include "menu/start_up_checks.h"
 #include "shared/control_files.h"
+#include "shared/fatal_error.h"
 #include "shared/program.h"
 #include "shared/start_up.h"
 
@@ -36,10 +37,14 @@ int RunMenu(shared::Program& program, const MenuSystem& system) {
   shared::ReadColours(program);
   program.KeyboardSetUp();
   PaintTitleBox(terminal, program.colours());
+  platform::FileStatus written;
   const std::optional<std::string> date =
-      ConfirmWorkingDate(terminal, program.clock(), program.text_files());
+      ConfirmWorkingDate(terminal, program.clock(), program.text_files(), &written);
   if (!date) return Farewell(program, "Come Back Soon!", 9);
   shared::ReadWorkingDate(program);
+  // DATE.CTL is replaced as a whole: after a failed write an earlier DATE.CTL still reads
+  // back well, and every program would run on its date instead of the one confirmed.
+  if (!written.exact_ok()) shared::FatalStartUpError(program, shared::kDateReadError, written);
 
   PaintMainMenu(terminal, program.colours(), program.working_date());
   SelectionLoop(program, system);
