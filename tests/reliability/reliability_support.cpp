@@ -4,13 +4,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -181,6 +186,31 @@ e2e::RunOptions UnderFault(e2e::RunOptions options, const std::vector<std::strin
   options.program = e2e::TestBinDir() + "/fault_launch";
   options.args = std::move(args);
   return options;
+}
+
+bool MountSmallDisk(const std::string& from, const std::string& dir, long room) {
+  static const bool own_namespace =
+      unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  if (!own_namespace) return false;
+  if (mount("parscribe-small-disk", dir.c_str(), "tmpfs", 0, "size=4m,mode=0777") != 0)
+    return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(from, error)) {
+    std::filesystem::copy(entry.path(), dir + "/" + entry.path().filename().string(), error);
+    if (error) return false;
+  }
+  // Fill it, then give back what is to be left.
+  const std::string filler = dir + "/FILLER";
+  const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  const std::string block(4096, 'f');
+  long written = 0;
+  while (write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
+    written += static_cast<long>(block.size());
+  }
+  const bool shrunk = ftruncate(fd, std::max(0L, written - room)) == 0;
+  close(fd);
+  return shrunk;
 }
 
 std::map<std::string, std::string> ReadRecords(const std::string& path, DataFile file) {

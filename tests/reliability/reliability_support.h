@@ -44,6 +44,13 @@ bool Built(const std::string& program);
 // programs/fault_launch.cpp: "--fsize", "N", "--no-dac-override", "--unset", "NAME").
 e2e::RunOptions UnderFault(e2e::RunOptions options, const std::vector<std::string>& fault_options);
 
+// Mounts a small file system of its own (tmpfs, in a mount namespace private to this test
+// process and the programs it starts) on the empty directory |dir|, copies the files of
+// |from| into it and fills it up until only |room| bytes are left. False when the system
+// does not allow it (not root); nothing is changed then. Once mounted it stays for the
+// rest of the process.
+bool MountSmallDisk(const std::string& from, const std::string& dir, long room);
+
 // The records of data file |file| at |path| by primary key, read through the store.
 // Fails the test (and returns what it read) when the file cannot be read to its end.
 std::map<std::string, std::string> ReadRecords(const std::string& path, shared::DataFile file);
