@@ -171,15 +171,7 @@ class CascadeKillTest : public testing::Test {
     options.working_dir = dir.path();
     auto p = e2e::PtyProgram::Start(options);
     if (!p) return p;
-    EXPECT_TRUE(p->WaitForCursor(10, 31, 10000));
-    p->Type("1\r");
-    EXPECT_TRUE(p->WaitForCursor(10, 39));
-    p->Type("1\r");
-    EXPECT_TRUE(p->WaitForText("F5=MODIFY   F6=DELETE"));
-    EXPECT_TRUE(p->WaitForCursor(23, 60));
-    p->F(6);
-    EXPECT_TRUE(p->WaitFor("Delete This Record? (Y/N): ", 23, 3));
-    p->Type("y\r\r");
+    if (!AskMemberDelete(*p, "1", "1")) return nullptr;
     return p;
   }
 

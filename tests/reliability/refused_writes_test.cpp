@@ -156,15 +156,7 @@ TEST_P(MemberDeleteOnFullDiskTest, KeepsTheMemberWithAllItsRounds) {
   }();
   FillTheDisk(kRoom, GetParam());
   auto p = Start("VORNGS04", "(+2+5)");
-  ASSERT_TRUE(p->WaitForCursor(10, 31));
-  p->Type("12\r");
-  ASSERT_TRUE(p->WaitForCursor(10, 39));
-  p->Type("1\r");
-  ASSERT_TRUE(p->WaitForText("F5=MODIFY   F6=DELETE"));
-  ASSERT_TRUE(p->WaitForCursor(23, 60));
-  p->F(6);
-  ASSERT_TRUE(p->WaitFor("Delete This Record? (Y/N): ", 23, 3));
-  p->Type("y\r\r");
+  ASSERT_TRUE(AskMemberDelete(*p, "12", "1"));
   ASSERT_TRUE(p->WaitFor("GOLFSTAT FILE WRITE ERROR = ", 23, 3, 20000));
   EXPECT_EQ(p->TextAt(23, 31, 2), full_status_);
   ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));

@@ -355,6 +355,105 @@ bool SessionBusy(pid_t session_leader) {
   return false;
 }
 
+std::string SendRandomKey(e2e::PtyProgram& p, std::mt19937_64& random) {
+  static constexpr std::string_view kDigits = "0123456789";
+  static constexpr std::string_view kLetters = "YNQSRCHEyqnsrabcxzAJKLTUXIPOZ*-/";
+  static constexpr std::string_view kOdd = " !#$%&'()+,.:;<=>?@[]^_`{|}~";
+  const long roll = Between(random, 0, 99);
+  auto pick = [&](std::string_view from) {
+    return std::string(
+        1, from[static_cast<size_t>(Between(random, 0, static_cast<long>(from.size()) - 1))]);
+  };
+  if (roll < 25) {
+    const std::string key = pick(kDigits);
+    p.Type(key);
+    return key;
+  }
+  if (roll < 45) {
+    const std::string key = pick(kLetters);
+    p.Type(key);
+    return key;
+  }
+  if (roll < 63) {
+    p.Enter();
+    return "Enter";
+  }
+  if (roll < 68) {
+    p.Esc();
+    return "Esc";
+  }
+  if (roll < 78) {
+    const int n = static_cast<int>(Between(random, 1, 7));
+    p.F(n);
+    return "F" + std::to_string(n);
+  }
+  if (roll < 80) {
+    const int n = static_cast<int>(Between(random, 8, 12));
+    p.F(n);
+    return "F" + std::to_string(n);
+  }
+  if (roll < 86) {
+    p.Up();
+    return "Up";
+  }
+  if (roll < 94) {
+    switch (Between(random, 0, 6)) {
+      case 0:
+        p.Down();
+        return "Down";
+      case 1:
+        p.Left();
+        return "Left";
+      case 2:
+        p.Right();
+        return "Right";
+      case 3:
+        p.Home();
+        return "Home";
+      case 4:
+        p.End();
+        return "End";
+      case 5:
+        p.Backspace();
+        return "Backspace";
+      default:
+        p.Delete();
+        return "Delete";
+    }
+  }
+  if (roll < 98) {
+    const std::string key = pick(kOdd);
+    p.Type(key);
+    return key;
+  }
+  // Control characters: Tab, Ctrl-C, Ctrl-Z, Ctrl-S, Ctrl-Q, Ctrl-\, a NUL.
+  static constexpr char kControls[] = {'\t', 3, 26, 19, 17, 28, 0};
+  const char c = kControls[Between(random, 0, 6)];
+  p.Send(std::string_view(&c, 1));
+  return "Ctrl-" + std::to_string(static_cast<int>(c));
+}
+
+bool WaitIdle(e2e::PtyProgram& p, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (std::chrono::steady_clock::now() < deadline) {
+    p.Settle(30);
+    if (!p.running() || !SessionBusy(p.pid())) return true;
+  }
+  return false;
+}
+
+bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::string& suffix) {
+  if (!p.WaitForCursor(10, 31, 10000)) return false;
+  p.Type(number + "\r");
+  if (!p.WaitForCursor(10, 39)) return false;
+  p.Type(suffix + "\r");
+  if (!p.WaitForText("F5=MODIFY   F6=DELETE") || !p.WaitForCursor(23, 60)) return false;
+  p.F(6);
+  if (!p.WaitFor("Delete This Record? (Y/N): ", 23, 3)) return false;
+  p.Type("y\r\r");
+  return true;
+}
+
 std::string DataTool() { return e2e::BinDir() + "/parscribe"; }
 std::string Rebuild() { return e2e::BinDir() + "/REBUILD"; }
 

@@ -87,6 +87,22 @@ std::vector<pid_t> SessionProcesses(pid_t session_leader);
 // True while some process of the session is running or about to run (not asleep).
 bool SessionBusy(pid_t session_leader);
 
+// Sends one key chosen at random, weighted towards what the screens take: digits, letters
+// (the answers Y, N, Q, S, R, C, H among them), Enter, Esc, F1-F7 and the previous-field key,
+// with editing keys, F8-F12, blanks, punctuation and control characters now and then.
+// Returns a short name of the key (for logs).
+std::string SendRandomKey(e2e::PtyProgram& p, std::mt19937_64& random);
+
+// Waits until the program has taken what was sent and sleeps (waiting for a key or in a
+// pause) or has ended; false when some process of its session still runs after
+// |timeout_ms|: it hangs.
+bool WaitIdle(e2e::PtyProgram& p, int timeout_ms = 10000);
+
+// In VORNGS04 browsing by ID (just started): finds member |number|-|suffix|, asks for its
+// deletion with F6 and answers Y, with the Enter after "DONE!" typed ahead. False (and a
+// test failure) when a screen does not come.
+bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::string& suffix);
+
 // The path of the data tool and of REBUILD.
 std::string DataTool();
 std::string Rebuild();

@@ -1,0 +1,438 @@
+// Damaged and foreign files: every program started on a data file that is not one of its
+// own (a text file, an empty or random file, a truncated or broken database, a database
+// with other tables or another file's keys, a directory) answers with its open or read
+// error and return code 9 and leaves the file as it was; records changed by hand (wrong
+// length, letters where digits belong) are shown without a crash; a DATE.CTL with garbage
+// is a read error, a COLOR.CTL with garbage colour set 1. REBUILD salvages what it can read
+// of a broken file and never invents or loses a record.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/indexed_file.h"
+#include "platform/indexed_file_check.h"
+#include "tests/e2e/pty_harness.h"
+#include "tests/e2e/work_dir.h"
+#include "tests/reliability/reliability_support.h"
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::PtyProgram;
+using shared::DataFile;
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+void Write(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+// Runs the sqlite3 shell on |path| with |sql|, as someone editing the file by hand would.
+void Sqlite(const std::string& path, const std::string& sql) {
+  const ToolRun run = RunTool({"/usr/bin/sqlite3", path, sql}, ".");
+  ASSERT_EQ(run.code, 0) << sql << ": " << run.err;
+}
+
+std::string NameOf(DataFile file) { return std::string(shared::LayoutOf(file).name); }
+std::string LabelOf(DataFile file) { return std::string(shared::LayoutOf(file).label); }
+
+// A working directory with a complete course, 60 members and 900 rounds, copied afresh for
+// every case.
+class Template {
+ public:
+  Template() {
+    dir_.InitReady();
+    std::vector<std::string> members, rounds;
+    for (int m = 1; m <= 60; ++m) {
+      members.push_back(MemberLine(m, 1, "MEMBER " + std::to_string(m)));
+      for (int r = 0; r < 15; ++r) {
+        rounds.push_back(RoundLine(m, 1, "202401" + std::to_string(10 + r), '1'));
+      }
+    }
+    dir_.Load("MEMBER.DAT", members);
+    dir_.Load("GOLFSTAT.DAT", rounds);
+  }
+  // Copies the files into |to|.
+  void CopyTo(const std::string& to) const {
+    for (const auto& entry : fs::directory_iterator(dir_.path())) {
+      fs::copy(entry.path(), to + "/" + entry.path().filename().string(),
+               fs::copy_options::overwrite_existing);
+    }
+  }
+  const std::string& path() const { return dir_.path(); }
+
+ private:
+  e2e::WorkDir dir_;
+};
+
+const Template& Pristine() {
+  static const Template* pristine = new Template();
+  return *pristine;
+}
+
+// One way of damaging a data file, and what a program opening it must answer.
+struct Damage {
+  const char* what;
+  // Damages |file| at |path| in working directory |dir|.
+  std::function<void(const std::string& dir, const std::string& path, DataFile file)> apply;
+  const char* open_status;  // the open error's status; nullptr: the open or a read fails
+};
+
+const std::vector<Damage>& Damages() {
+  static const std::vector<Damage> damages = {
+      {"a text file",
+       [](auto&, const std::string& path, auto) { Write(path, "01012024\r\n701\r\n"); }, "39"},
+      {"an empty file", [](auto&, const std::string& path, auto) { Write(path, ""); }, "39"},
+      {"random bytes",
+       [](auto&, const std::string& path, auto) {
+         std::mt19937 random(7);
+         std::string bytes(40000, ' ');
+         for (char& c : bytes) c = static_cast<char>(random());
+         Write(path, bytes);
+       },
+       "39"},
+      {"a database cut after its first page",
+       [](auto&, const std::string& path, auto) { fs::resize_file(path, 4096); }, "39"},
+      {"a database with other tables",
+       [](auto&, const std::string& path, auto) {
+         fs::remove(path);
+         Sqlite(path,
+                "CREATE TABLE golfers(id TEXT PRIMARY KEY, name TEXT);"
+                "INSERT INTO golfers VALUES('00011', 'SMITH');");
+       },
+       "39"},
+      {"another data file",
+       [](const std::string& dir, const std::string& path, DataFile file) {
+         const std::string other = file == DataFile::kMembers ? "COURSE.DAT" : "MEMBER.DAT";
+         fs::copy_file(dir + "/" + other, path, fs::copy_options::overwrite_existing);
+       },
+       "39"},
+      {"its records under other keys",
+       [](auto&, const std::string& path, DataFile file) {
+         fs::remove(path);
+         const shared::DataFileLayout& layout = shared::LayoutOf(file);
+         ASSERT_EQ(platform::NewDiskIndexedFileStore()
+                       ->Create(path, layout.record_length, *platform::KeySpec::Parse("1+1:2+3d"))
+                       .str(),
+                   "00");
+       },
+       "39"},
+      {"a directory",
+       [](auto&, const std::string& path, auto) {
+         fs::remove(path);
+         fs::create_directory(path);
+       },
+       "30"},
+      {"a database cut in the middle of its records",
+       [](auto&, const std::string& path, auto) {
+         fs::resize_file(path, std::max<uintmax_t>(2, fs::file_size(path) / 4096 / 2) * 4096);
+       },
+       nullptr},
+      {"a database with a page of garbage",
+       [](auto&, const std::string& path, auto) {
+         std::string bytes = Contents(path);
+         const size_t page = std::max<size_t>(2, bytes.size() / 4096 / 2) * 4096;
+         for (size_t i = page; i < page + 4096 && i < bytes.size(); ++i) bytes[i] = '\x5a';
+         Write(path, bytes);
+       },
+       nullptr},
+  };
+  return damages;
+}
+
+// One launch per program, with the data files it opens.
+std::vector<Launch> OneLaunchPerProgram() {
+  std::vector<Launch> launches;
+  for (const Launch& launch : ChildLaunches()) {
+    if (launches.empty() || launches.back().program != launch.program) launches.push_back(launch);
+  }
+  return launches;
+}
+
+class DamagedFilesTest : public testing::Test {
+ protected:
+  std::unique_ptr<PtyProgram> Start(const Launch& launch, const std::string& dir) {
+    e2e::RunOptions options;
+    options.program = launch.program;
+    options.args = {launch.switches};
+    options.working_dir = dir;
+    options.env = {{"PARSCRIBE_PRINTER", dir + "/PRINTER.PRN"}};
+    auto p = PtyProgram::Start(options);
+    EXPECT_NE(p, nullptr);
+    return p;
+  }
+};
+
+// Whatever a broken file makes of the program, it ends with an error and 9, or keeps
+// running on keys; it never crashes. Returns the error message the program showed, or "".
+std::string Outcome(PtyProgram& p, std::mt19937_64& random) {
+  EXPECT_TRUE(WaitIdle(p)) << "hangs\n" << p.FormatScreen();
+  for (int key = 0; key < 60 && p.running(); ++key) {
+    const std::string screen = p.Screen();
+    const size_t error = screen.find(" ERROR = ");
+    if (error != std::string::npos) {
+      const size_t line_start = screen.rfind('\n', error) + 1;
+      const std::string message = screen.substr(line_start, error + 11 - line_start);
+      EXPECT_NE(message.substr(message.size() - 2), "00") << message;
+      p.Type("x\r");
+      EXPECT_EQ(p.WaitExit(), 9) << message;
+      return message;
+    }
+    SendRandomKey(p, random);
+    EXPECT_TRUE(WaitIdle(p)) << "hangs\n" << p.FormatScreen();
+  }
+  if (p.running()) return "";
+  const int code = p.WaitExit();
+  EXPECT_TRUE(code == 0 || code == 9) << "ended with " << code << "\n" << p.FormatScreen();
+  return "";
+}
+
+TEST_F(DamagedFilesTest, EveryProgramAnswersADamagedOrForeignDataFileWithItsError) {
+  std::mt19937_64 random = SeededRandom("damaged files");
+  int tried = 0;
+  for (const Damage& damage : Damages()) {
+    for (const Launch& launch : OneLaunchPerProgram()) {
+      for (DataFile file : launch.files) {
+        SCOPED_TRACE(launch.program + " with " + NameOf(file) + " " + damage.what);
+        e2e::WorkDir dir;
+        Pristine().CopyTo(dir.path());
+        const std::string path = dir.File(NameOf(file));
+        damage.apply(dir.path(), path, file);
+        const std::string damaged = fs::is_directory(path) ? "" : Contents(path);
+        auto p = Start(launch, dir.path());
+        ASSERT_NE(p, nullptr);
+        ++tried;
+        if (damage.open_status != nullptr) {
+          const std::string message = LabelOf(file) + " FILE OPEN ERROR = ";
+          ASSERT_TRUE(p->WaitFor(message, 24, 1));
+          EXPECT_EQ(p->TextAt(24, static_cast<int>(message.size()) + 1, 2), damage.open_status);
+          p->Type("x\r");
+          EXPECT_EQ(p->WaitExit(), 9);
+        } else {
+          const std::string message = Outcome(*p, random);
+          if (!message.empty()) {
+            EXPECT_NE(message.find(LabelOf(file) + " FILE "), std::string::npos) << message;
+          }
+        }
+        // Refused at the open, the file was not touched (a file a program could open may
+        // have been written to by the keys it was given).
+        if (damage.open_status != nullptr && !damaged.empty()) {
+          EXPECT_TRUE(Contents(path) == damaged) << "the file was changed";
+        }
+      }
+    }
+  }
+  std::cerr << "damaged data files: " << tried << " program starts on " << Damages().size()
+            << " kinds of damage\n";
+  RecordProperty("damaged_inputs", std::to_string(tried));
+}
+
+TEST_F(DamagedFilesTest, DateCtlWithGarbageIsADateReadErrorInEveryProgram) {
+  const struct {
+    const char* what;
+    std::string contents;
+    const char* status;
+  } rows[] = {
+      {"empty", "", "10"},
+      {"words", "garbage\r\n", "39"},
+      {"no date", "13452026\r\n", "39"},
+      {"a digit short", "1212202\r\n", "39"},
+      {"binary", std::string("\x00\xff\x1b[2J\x07\r\n", 9), "39"},
+      {"a long line", std::string(100000, '1'), "39"},
+      {"a directory", "", "30"},
+  };
+  int tried = 0;
+  for (const auto& row : rows) {
+    for (const Launch& launch : OneLaunchPerProgram()) {
+      SCOPED_TRACE(launch.program + " with DATE.CTL " + row.what);
+      e2e::WorkDir dir;
+      Pristine().CopyTo(dir.path());
+      fs::remove(dir.File("DATE.CTL"));
+      if (std::string(row.what) == "a directory") {
+        fs::create_directory(dir.File("DATE.CTL"));
+      } else {
+        Write(dir.File("DATE.CTL"), row.contents);
+      }
+      auto p = Start(launch, dir.path());
+      ASSERT_NE(p, nullptr);
+      ++tried;
+      ASSERT_TRUE(p->WaitFor("DATE READ ERROR = ", 24, 1));
+      EXPECT_EQ(p->TextAt(24, 19, 2), row.status);
+      p->Type("x\r");
+      EXPECT_EQ(p->WaitExit(), 9);
+    }
+  }
+  RecordProperty("damaged_inputs", std::to_string(tried));
+}
+
+TEST_F(DamagedFilesTest, ColorCtlWithGarbageGivesColourSetOneInEveryProgram) {
+  constexpr int kWhite = 7, kBlack = 0;
+  const std::vector<std::string> garbage = {
+      "",         "garbage\r\n",           "702\r\n",  "7 1\r\n", "7012\r\n", "\xff\xfe\r\n",
+      "712 \r\n", std::string(70000, '7'), "DIRECTORY"};
+  std::vector<Launch> launches = OneLaunchPerProgram();
+  launches.push_back({"VORNGS00", "", {}, false});
+  int tried = 0;
+  for (const std::string& contents : garbage) {
+    for (const Launch& launch : launches) {
+      SCOPED_TRACE(launch.program + " with COLOR.CTL \"" + contents.substr(0, 10) + "\"");
+      e2e::WorkDir dir;
+      Pristine().CopyTo(dir.path());
+      if (contents == "DIRECTORY") {
+        fs::create_directory(dir.File("COLOR.CTL"));
+      } else {
+        Write(dir.File("COLOR.CTL"), contents);
+      }
+      e2e::RunOptions options;
+      options.program = launch.program;
+      if (!launch.switches.empty()) options.args = {launch.switches};
+      options.working_dir = dir.path();
+      options.fake_date = "2026-12-12";
+      auto p = PtyProgram::Start(options);
+      ASSERT_NE(p, nullptr);
+      ++tried;
+      // The first screen: the frame, or the menu's title box.
+      const int line = launch.program == "VORNGS00" ? 2 : 1;
+      const int col = launch.program == "VORNGS00" ? 18 : 1;
+      ASSERT_TRUE(p->WaitFor("╔", line, col));
+      ASSERT_TRUE(WaitIdle(*p));
+      const e2e::CellInfo cell = p->CellAt(line, col);
+      EXPECT_EQ(cell.fg, kWhite);
+      EXPECT_EQ(cell.bg, kBlack);
+      // Nothing is written back.
+      if (contents != "DIRECTORY") {
+        EXPECT_EQ(Contents(dir.File("COLOR.CTL")), contents);
+      }
+    }
+  }
+  RecordProperty("damaged_inputs", std::to_string(tried));
+}
+
+TEST_F(DamagedFilesTest, RecordsChangedByHandAreShownWithoutACrash) {
+  // Records edited in the file behind the programs' back: short, long, and with letters,
+  // blanks and control characters where digits and flags belong; keys left intact.
+  const std::string bad_round =
+      "00011"
+      "2024011"
+      "X9Z"
+      "ABCDEFGH"
+      "9X9X9X9X9X9X9X9X9X"
+      "\x01\x02PUTTS"
+      "!!"
+      "\x1b[31m";
+  const std::string edits[][2] = {
+      {"GOLFSTAT.DAT", "UPDATE records SET rec = CAST('" + bad_round +
+                           "' AS BLOB) WHERE pk = "
+                           "CAST('0001120240110131' AS BLOB)"},
+      {"GOLFSTAT.DAT",
+       "UPDATE records SET rec = CAST(substr(rec, 1, 20) AS BLOB) WHERE pk = "
+       "CAST('0002120240111131' AS BLOB)"},
+      {"GOLFSTAT.DAT",
+       "UPDATE records SET rec = CAST(rec || rec AS BLOB) WHERE pk = "
+       "CAST('0003120240112131' AS BLOB)"},
+      {"MEMBER.DAT",
+       "UPDATE records SET rec = CAST('00041' || 'lower case \t name' AS BLOB) "
+       "WHERE pk = CAST('00041' AS BLOB)"},
+      {"MEMBER.DAT",
+       "UPDATE records SET rec = CAST(substr(rec, 1, 43) || 'X' || "
+       "substr(rec, 45) || 'EXTRA' AS BLOB) WHERE pk = CAST('00051' AS BLOB)"},
+      {"COURSE.DAT",
+       "UPDATE records SET rec = CAST('2' || substr(rec, 2, 50) || 'ABXY7Z' || "
+       "'3x5?9\x7f 0-+3x5?9\x7f 0-' AS BLOB) WHERE pk = CAST('2' AS BLOB)"},
+      {"COURSE.DAT", "UPDATE records SET rec = CAST('3' AS BLOB) WHERE pk = CAST('3' AS BLOB)"},
+  };
+  e2e::WorkDir dir;
+  Pristine().CopyTo(dir.path());
+  for (const auto& [file, sql] : edits) Sqlite(dir.File(file), sql);
+  std::mt19937_64 random = SeededRandom("hand-edited records");
+  int tried = 0;
+  for (const Launch& launch : ChildLaunches()) {
+    SCOPED_TRACE(launch.program + " " + launch.switches);
+    auto p = Start(launch, dir.path());
+    ASSERT_NE(p, nullptr);
+    ++tried;
+    // Keys that go on rather than back or out: answers, Enter, paging, digits; every
+    // tenth key searches member 1-1 .. 5-1, where the edited records are.
+    for (int burst = 0; burst < 30 && p->running(); ++burst) {
+      p->Type(std::to_string(1 + burst % 5) + "\r1\r");
+      for (int key = 0; key < 9; ++key) {
+        switch (Between(random, 0, 5)) {
+          case 0:
+            p->F(2);
+            break;
+          case 1:
+            p->F(1);
+            break;
+          case 2:
+            p->Type(Between(random, 0, 1) ? "Y" : "S");
+            break;
+          case 3:
+            p->Type(std::to_string(Between(random, 0, 9)));
+            break;
+          default:
+            p->Enter();
+            break;
+        }
+      }
+      ASSERT_TRUE(WaitIdle(*p)) << "hangs\n" << p->FormatScreen();
+    }
+    if (!p->running()) {
+      const int code = p->WaitExit();
+      EXPECT_TRUE(code == 0 || code == 9) << "ended with " << code << "\n" << p->FormatScreen();
+    }
+  }
+  RecordProperty("damaged_inputs", std::to_string(tried));
+}
+
+TEST_F(DamagedFilesTest, RebuildSalvagesWhatItCanReadAndInventsNothing) {
+  const std::map<std::string, std::string> original =
+      ReadRecords(Pristine().path() + "/GOLFSTAT.DAT", DataFile::kRounds);
+  const std::string spec(shared::LayoutOf(DataFile::kRounds).key_spec);
+  for (const Damage& damage : Damages()) {
+    SCOPED_TRACE(std::string("REBUILD of GOLFSTAT.DAT as ") + damage.what);
+    e2e::WorkDir dir;
+    Pristine().CopyTo(dir.path());
+    const std::string path = dir.File("GOLFSTAT.DAT");
+    damage.apply(dir.path(), path, DataFile::kRounds);
+    const std::string damaged = fs::is_directory(path) ? "" : Contents(path);
+    const ToolRun run =
+        RunTool({Rebuild(), "//q", "GOLFSTAT.DAT", "/k:" + spec, "/i", "/v", "/e"}, dir.path());
+    ASSERT_TRUE(run.code == 0 || run.code == 1) << run.code << run.out << run.err;
+    if (run.code == 1) {
+      EXPECT_NE(run.out.find("The file is unchanged."), std::string::npos) << run.out;
+      if (!damaged.empty()) {
+        EXPECT_TRUE(Contents(path) == damaged);
+      }
+      continue;
+    }
+    // Rebuilt: a sound file with its own layout, holding only records that were there.
+    platform::IndexedFileCheck check;
+    ASSERT_EQ(platform::CheckIndexedFile(path, &check).str(), "00");
+    EXPECT_TRUE(check.sound()) << check.Summary();
+    EXPECT_EQ(check.key_spec, spec);
+    long salvaged = 0;
+    for (const auto& [key, record] : ReadRecords(path, DataFile::kRounds)) {
+      EXPECT_EQ(original.count(key) ? original.at(key) : "", record) << "invented";
+      ++salvaged;
+    }
+    std::cerr << "REBUILD of GOLFSTAT.DAT as " << damage.what << ": " << salvaged << " of "
+              << original.size() << " rounds salvaged\n";
+    if (std::string(damage.what) == "a database with a page of garbage") {
+      EXPECT_GT(salvaged, static_cast<long>(original.size()) / 2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace reliability
