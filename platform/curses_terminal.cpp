@@ -285,7 +285,17 @@ bool CheckTerminal(std::string* error) {
   // (term.h defines "lines" and "columns" as macros.)
   const int line_count = tigetnum("lines");
   const int column_count = tigetnum("cols");
+  // A terminal that cannot move its cursor (such as "dumb") cannot show a screen at all.
+  const char* move_cursor = tigetstr("cup");
+  const bool addressable =
+      move_cursor != nullptr && move_cursor != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
+  if (!addressable) {
+    const char* term = std::getenv("TERM");
+    *error = std::string("The terminal type \"") + (term ? term : "") +
+             "\" cannot place the cursor; PARSCRIBE needs a full-screen terminal.";
+    return false;
+  }
   if (line_count < 24 || column_count < Terminal::kColumns) {
     *error = "The terminal has " + std::to_string(column_count) + " columns and " +
              std::to_string(line_count) +
