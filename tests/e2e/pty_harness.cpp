@@ -429,6 +429,14 @@ void PtyProgram::Resize(int rows, int cols) {
   ioctl(st.master, TIOCSWINSZ, &ws);  // the kernel sends SIGWINCH to the program
 }
 
+void PtyProgram::HangUp() {
+  State& st = *state_;
+  st.Pump(0);
+  if (st.master >= 0) close(st.master);
+  st.master = -1;
+  st.eof = true;  // nothing more can be read; waits go to the child itself
+}
+
 bool PtyProgram::WaitFor(std::string_view text, int line, int col, int timeout_ms) {
   int length = 0;
   for (unsigned char c : text) length += (c & 0xC0) != 0x80;  // cells = code points

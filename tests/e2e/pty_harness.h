@@ -57,6 +57,9 @@ class PtyProgram {
   void Backspace();
   void Delete();
   void Resize(int rows, int cols);
+  // Closes the terminal as a closed terminal window or a modem hang-up would: the programs
+  // on it get SIGHUP and end of input. The screen keeps what was shown until then.
+  void HangUp();
 
   // Waits until |text| stands at (line, col) (1-based); false on timeout.
   bool WaitFor(std::string_view text, int line, int col, int timeout_ms = 5000);
