@@ -307,5 +307,32 @@ TEST_F(HostileEnvironmentTest, HangUpWhileTheMenuWaitsForAChildEndsBoth) {
   ExpectFilesUnchanged();
 }
 
+// Ctrl-C, Ctrl-\ and Ctrl-Z are keys like any other wherever a program waits for one: in a
+// field, at the menu, and at the pause after an index rebuild.
+TEST_F(HostileEnvironmentTest, SignalKeysAreOnlyKeysWhereverAKeyIsAwaited) {
+  auto p = PtyProgram::Start(Options("VORNGS00", {}));
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
+  p->Send("\x03\x1c\x1a");
+  ASSERT_TRUE(WaitIdle(*p));
+  p->Type("\ry\r");
+  ASSERT_TRUE(p->WaitFor("ENTER A SELECTION:", 24, 2));
+  p->Type("O\r");
+  ASSERT_TRUE(p->WaitFor(" Run this Utility?  (Y/N):", 24, 1));
+  p->Type("Y\r");
+  ASSERT_TRUE(p->WaitForText("Press any key to continue . . ."));
+  ASSERT_TRUE(WaitIdle(*p));
+  p->Send("\x03");
+  ASSERT_TRUE(p->WaitFor("ENTER A SELECTION:", 24, 2));
+  ASSERT_TRUE(WaitIdle(*p));
+  p->Send("\x1c\x1a\x03");  // taken by the selection field as keys it does not accept
+  p->Enter();
+  ASSERT_TRUE(p->WaitFor(" Invalid Option!", 24, 1));
+  p->Type("Z\r");
+  EXPECT_EQ(p->WaitExit(), 0);
+  ExpectNothingLeft(*p);
+  EXPECT_EQ(CheckDataFiles(dir_.path()), "");
+}
+
 }  // namespace
 }  // namespace reliability

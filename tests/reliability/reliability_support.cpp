@@ -396,7 +396,7 @@ std::string SendRandomKey(e2e::PtyProgram& p, std::mt19937_64& random) {
     p.Up();
     return "Up";
   }
-  if (roll < 94) {
+  if (roll < 95) {
     switch (Between(random, 0, 6)) {
       case 0:
         p.Down();
@@ -421,16 +421,17 @@ std::string SendRandomKey(e2e::PtyProgram& p, std::mt19937_64& random) {
         return "Delete";
     }
   }
-  if (roll < 98) {
-    const std::string key = pick(kOdd);
-    p.Type(key);
-    return key;
-  }
-  // Control characters: Tab, Ctrl-C, Ctrl-Z, Ctrl-S, Ctrl-Q, Ctrl-\, a NUL.
-  static constexpr char kControls[] = {'\t', 3, 26, 19, 17, 28, 0};
-  const char c = kControls[Between(random, 0, 6)];
+  const std::string key = pick(kOdd);
+  p.Type(key);
+  return key;
+}
+
+std::string SendControlKey(e2e::PtyProgram& p, std::mt19937_64& random) {
+  // Tab, Ctrl-C, Ctrl-Z, Ctrl-S, Ctrl-Q, Ctrl-\, Ctrl-D, a NUL.
+  static constexpr char kControls[] = {'\t', 3, 26, 19, 17, 28, 4, 0};
+  const char c = kControls[Between(random, 0, 7)];
   p.Send(std::string_view(&c, 1));
-  return "Ctrl-" + std::to_string(static_cast<int>(c));
+  return "Ctrl-" + std::string(1, static_cast<char>(c + 64));
 }
 
 bool WaitIdle(e2e::PtyProgram& p, int timeout_ms) {

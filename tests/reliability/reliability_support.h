@@ -89,9 +89,14 @@ bool SessionBusy(pid_t session_leader);
 
 // Sends one key chosen at random, weighted towards what the screens take: digits, letters
 // (the answers Y, N, Q, S, R, C, H among them), Enter, Esc, F1-F7 and the previous-field key,
-// with editing keys, F8-F12, blanks, punctuation and control characters now and then.
-// Returns a short name of the key (for logs).
+// with editing keys, F8-F12, blanks and punctuation now and then. Returns a short name of
+// the key (for logs).
 std::string SendRandomKey(e2e::PtyProgram& p, std::mt19937_64& random);
+// Sends one control character (Ctrl-C, Ctrl-Z, Ctrl-\, Ctrl-S, Ctrl-Q, Ctrl-D, Tab, NUL): keys
+// like others to a program that waits for a key, where a terminal in its usual modes would
+// turn them into signals. Send it only while the program waits (see WaitIdle), not in a
+// stream of keys that may outlast the program.
+std::string SendControlKey(e2e::PtyProgram& p, std::mt19937_64& random);
 
 // Waits until the program has taken what was sent and sleeps (waiting for a key or in a
 // pause) or has ended; false when some process of its session still runs after
