@@ -443,7 +443,8 @@ bool WaitIdle(e2e::PtyProgram& p, int timeout_ms) {
   return false;
 }
 
-bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::string& suffix) {
+bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::string& suffix,
+                     bool acknowledge) {
   if (!p.WaitForCursor(10, 31, 10000)) return false;
   p.Type(number + "\r");
   if (!p.WaitForCursor(10, 39)) return false;
@@ -451,7 +452,7 @@ bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::s
   if (!p.WaitForText("F5=MODIFY   F6=DELETE") || !p.WaitForCursor(23, 60)) return false;
   p.F(6);
   if (!p.WaitFor("Delete This Record? (Y/N): ", 23, 3)) return false;
-  p.Type("y\r\r");
+  p.Type(acknowledge ? "y\r\r" : "y\r");
   return true;
 }
 

@@ -104,9 +104,10 @@ std::string SendControlKey(e2e::PtyProgram& p, std::mt19937_64& random);
 bool WaitIdle(e2e::PtyProgram& p, int timeout_ms = 10000);
 
 // In VORNGS04 browsing by ID (just started): finds member |number|-|suffix|, asks for its
-// deletion with F6 and answers Y, with the Enter after "DONE!" typed ahead. False (and a
-// test failure) when a screen does not come.
-bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::string& suffix);
+// deletion with F6 and answers Y; with |acknowledge|, the Enter after "DONE!" is typed
+// ahead too. False (and a test failure) when a screen does not come.
+bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::string& suffix,
+                     bool acknowledge = true);
 
 // The path of the data tool and of REBUILD.
 std::string DataTool();

@@ -1,0 +1,204 @@
+// Two at once: programs on two terminals writing the same data files at the same moment.
+// Nothing is corrupted and no confirmed write is lost; a program that cannot get a file
+// another one holds waits briefly and then stops with a clear error.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/pty_harness.h"
+#include "tests/e2e/work_dir.h"
+#include "tests/reliability/reliability_support.h"
+
+namespace reliability {
+namespace {
+
+using e2e::PtyProgram;
+using shared::DataFile;
+using Clock = std::chrono::steady_clock;
+
+// The keys of one front-nine round of member |number|-1 on |date| (MMDDYYYY) from tee
+// area 2, its score |score| on every hole, saved.
+std::string RoundKeys(int number, const std::string& date, char score) {
+  std::string keys = std::to_string(number) + "\r1\r" + date + "\r2\r";
+  for (const std::string& row : {std::string(9, score), std::string(9, '2'), std::string(9, ' '),
+                                 std::string(9, ' '), std::string(9, ' ')}) {
+    for (char c : row) keys += std::string(1, c) + "\r";
+  }
+  return keys + "S\r";
+}
+
+class TwoAtOnceTest : public testing::Test {
+ protected:
+  TwoAtOnceTest() {
+    dir_.InitReady();
+    dir_.Load("MEMBER.DAT",
+              {MemberLine(12, 1, "SMITH"), MemberLine(13, 1, "JONES"), MemberLine(14, 1, "BROWN")});
+    std::vector<std::string> rounds;
+    for (int r = 0; r < 400; ++r)
+      rounds.push_back(
+          RoundLine(14, 1, std::to_string(1990 + r / 9) + "0101", static_cast<char>('1' + r % 9)));
+    dir_.Load("GOLFSTAT.DAT", rounds);
+  }
+
+  std::unique_ptr<PtyProgram> Start(const std::string& program, const std::string& switches) {
+    e2e::RunOptions options;
+    options.program = program;
+    options.args = {switches};
+    options.working_dir = dir_.path();
+    auto p = PtyProgram::Start(options);
+    EXPECT_NE(p, nullptr);
+    return p;
+  }
+
+  e2e::WorkDir dir_;
+};
+
+TEST_F(TwoAtOnceTest, TwoRoundEntriesSavingAtTheSameMomentKeepEveryRound) {
+  constexpr int kRounds = 6;
+  auto first = Start("VORNGS01", "(+1+5)");
+  auto second = Start("VORNGS01", "(+1+5)");
+  ASSERT_TRUE(first->WaitForCursor(7, 20));
+  ASSERT_TRUE(second->WaitForCursor(7, 20));
+  // Every round typed ahead on both terminals at once.
+  std::string first_keys, second_keys;
+  for (int r = 0; r < kRounds; ++r) {
+    first_keys += RoundKeys(12, "06" + std::to_string(10 + r) + "2026", '4');
+    second_keys += RoundKeys(13, "06" + std::to_string(10 + r) + "2026", '5');
+  }
+  first->Type(first_keys + "\x1bQ\r");
+  second->Type(second_keys + "\x1bQ\r");
+  EXPECT_EQ(first->WaitExit(30000), 0) << first->FormatScreen();
+  EXPECT_EQ(second->WaitExit(30000), 0) << second->FormatScreen();
+  FileContents contents;
+  EXPECT_EQ(CheckDataFiles(dir_.path(), &contents), "");
+  int found = 0;
+  for (const auto& [key, record] : contents[DataFile::kRounds]) {
+    if (key.starts_with("00121") || key.starts_with("00131")) ++found;
+  }
+  EXPECT_EQ(found, 2 * kRounds);
+}
+
+TEST_F(TwoAtOnceTest, TheSameRoundSavedOnTwoTerminalsIsStoredOnceAndTheOtherToldSo) {
+  auto first = Start("VORNGS01", "(+1+5)");
+  auto second = Start("VORNGS01", "(+1+5)");
+  ASSERT_TRUE(first->WaitForCursor(7, 20));
+  ASSERT_TRUE(second->WaitForCursor(7, 20));
+  // Both look for the lowest free round number before either saves: both take 1.
+  const std::string header = "12\r1\r06152026\r2\r";
+  first->Type(header);
+  second->Type(header);
+  ASSERT_TRUE(first->WaitForCursor(13, 16));
+  ASSERT_TRUE(second->WaitForCursor(13, 16));
+  const std::string round = RoundKeys(12, "06152026", '4').substr(header.size());
+  first->Type(round);
+  second->Type(RoundKeys(12, "06152026", '5').substr(header.size()));
+  // Each either saved its round (and goes on to the next) or says it could not.
+  int saved = 0;
+  for (PtyProgram* p : {first.get(), second.get()}) {
+    for (int i = 0; i < 400; ++i) {
+      if (p->TextAt(23, 3, 28) == "GOLFSTAT FILE WRITE ERROR = ") break;
+      if (p->TextAt(13, 31, 18) == "*** ADD ROUNDS ***") break;
+      p->Settle(20);
+    }
+    if (p->TextAt(13, 31, 18) == "*** ADD ROUNDS ***") {
+      ++saved;
+      p->Type("\x1bQ\r");
+      EXPECT_EQ(p->WaitExit(), 0);
+    } else {
+      ASSERT_EQ(p->TextAt(23, 3, 30), "GOLFSTAT FILE WRITE ERROR = 22") << p->FormatScreen();
+      p->Type("\r");
+      EXPECT_EQ(p->WaitExit(), 9);
+    }
+  }
+  FileContents contents;
+  EXPECT_EQ(CheckDataFiles(dir_.path(), &contents), "");
+  int stored = 0;
+  for (const auto& [key, record] : contents[DataFile::kRounds]) {
+    if (key.starts_with("0012120260615")) ++stored;
+  }
+  EXPECT_EQ(stored, saved);
+  EXPECT_GE(saved, 1);
+}
+
+TEST_F(TwoAtOnceTest, AFileHeldByAnotherProgramIsWaitedForThenRefusedClearly) {
+  // VORNGS04 deletes member 14-1 and its 400 rounds; until its "DONE!" is acknowledged it
+  // holds GOLFSTAT.DAT, so that the delete stays whole.
+  auto members = Start("VORNGS04", "(+2+5)");
+  ASSERT_TRUE(AskMemberDelete(*members, "14", "1", /*acknowledge=*/false));
+  ASSERT_TRUE(members->WaitFor("DONE!", 23, 54));
+  ASSERT_TRUE(members->WaitFor("Press [Enter]", 23, 64));
+
+  auto rounds = Start("VORNGS01", "(+1+5)");
+  ASSERT_TRUE(rounds->WaitForCursor(7, 20));
+  const std::string keys = RoundKeys(12, "06152026", '4');
+  rounds->Type(keys.substr(0, keys.size() - 2));
+  ASSERT_TRUE(rounds->WaitFor("Save Round?  S=Save, R=Revise", 23, 3));
+  const auto start = Clock::now();
+  rounds->Type("S\r");
+  ASSERT_TRUE(rounds->WaitFor("GOLFSTAT FILE WRITE ERROR = 93", 23, 3, 15000));
+  const long waited =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+  EXPECT_GE(waited, 1500) << "gave up without waiting";
+  EXPECT_LE(waited, 6000) << "waited too long";
+  rounds->Enter();
+  EXPECT_EQ(rounds->WaitExit(), 9);
+
+  // The delete goes on to its end.
+  members->Enter();
+  ASSERT_TRUE(members->WaitFor("Member Deleted!", 23, 3));
+  members->F(4);
+  EXPECT_EQ(members->WaitExit(), 0);
+  FileContents contents;
+  EXPECT_EQ(CheckDataFiles(dir_.path(), &contents), "");
+  EXPECT_EQ(contents[DataFile::kMembers].count("00141"), 0u);
+  for (const auto& [key, record] : contents[DataFile::kRounds]) {
+    EXPECT_FALSE(key.starts_with("00141")) << key;
+    EXPECT_FALSE(key.starts_with("00121")) << "a round reported as not saved is there";
+  }
+  std::cerr << "a write waited " << waited << " ms for a file held by another program\n";
+}
+
+TEST_F(TwoAtOnceTest, TwoLoadsAtOnceEachLoadWhollyOrNotAtAll) {
+  // Two loads of 100,000 rounds each, for different members, started together.
+  std::vector<pid_t> loads;
+  for (int half = 0; half < 2; ++half) {
+    std::string text;
+    for (int m = 1; m <= 2000; ++m) {
+      for (int r = 0; r < 50; ++r) {
+        text += RoundLine(100 + half * 3000 + m, 1, std::to_string(1980 + r) + "0101", '1') + "\n";
+      }
+    }
+    dir_.WriteText("load" + std::to_string(half) + ".txt", text);
+  }
+  std::vector<std::string> members;
+  for (int half = 0; half < 2; ++half) {
+    for (int m = 1; m <= 2000; ++m)
+      members.push_back(MemberLine(100 + half * 3000 + m, 1, "LOADED"));
+  }
+  dir_.Load("MEMBER.DAT", members);
+  for (int half = 0; half < 2; ++half) {
+    loads.push_back(SpawnTool({DataTool(), "load", "GOLFSTAT.DAT"}, dir_.path(),
+                              dir_.File("load" + std::to_string(half) + ".txt")));
+  }
+  std::vector<int> codes;
+  for (pid_t pid : loads) codes.push_back(WaitTool(pid));
+  FileContents contents;
+  EXPECT_EQ(CheckDataFiles(dir_.path(), &contents), "");
+  for (int half = 0; half < 2; ++half) {
+    long count = 0;
+    for (const auto& [key, record] : contents[DataFile::kRounds]) {
+      const int number = std::stoi(key.substr(0, 4));
+      if (number > 100 + half * 3000 && number <= 2100 + half * 3000) ++count;
+    }
+    SCOPED_TRACE("load " + std::to_string(half) + " ended with " + std::to_string(codes[half]));
+    ASSERT_TRUE(codes[half] == 0 || codes[half] == 1);
+    EXPECT_EQ(count, codes[half] == 0 ? 100000 : 0);
+  }
+  std::cerr << "two loads at once ended with " << codes[0] << " and " << codes[1] << "\n";
+}
+
+}  // namespace
+}  // namespace reliability
