@@ -13,6 +13,10 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(key_spec records line_reader date_check field_editor)
 build="$repo/build-fuzz"
+if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  echo "fuzz: needs clang with libFuzzer: apt-get install clang libclang-rt-dev" >&2
+  exit 1
+fi
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPARSCRIBE_FUZZ=ON -DPARSCRIBE_SANITIZE=ON \

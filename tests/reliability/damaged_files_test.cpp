@@ -177,8 +177,8 @@ class DamagedFilesTest : public testing::Test {
 // Whatever a broken file makes of the program, it ends with an error and 9, or keeps
 // running on keys; it never crashes. Returns the error message the program showed, or "".
 std::string Outcome(PtyProgram& p, std::mt19937_64& random) {
-  EXPECT_TRUE(WaitIdle(p)) << "hangs\n" << p.FormatScreen();
-  for (int key = 0; key < 60 && p.running(); ++key) {
+  for (int burst = 0; burst < 8 && p.running(); ++burst) {
+    EXPECT_TRUE(WaitIdle(p)) << "hangs\n" << p.FormatScreen();
     const std::string screen = p.Screen();
     const size_t error = screen.find(" ERROR = ");
     if (error != std::string::npos) {
@@ -189,9 +189,9 @@ std::string Outcome(PtyProgram& p, std::mt19937_64& random) {
       EXPECT_EQ(p.WaitExit(), 9) << message;
       return message;
     }
-    SendRandomKey(p, random);
-    EXPECT_TRUE(WaitIdle(p)) << "hangs\n" << p.FormatScreen();
+    for (int key = 0; key < 8; ++key) SendRandomKey(p, random);
   }
+  EXPECT_TRUE(WaitIdle(p)) << "hangs\n" << p.FormatScreen();
   if (p.running()) return "";
   const int code = p.WaitExit();
   EXPECT_TRUE(code == 0 || code == 9) << "ended with " << code << "\n" << p.FormatScreen();
@@ -273,6 +273,7 @@ TEST_F(DamagedFilesTest, DateCtlWithGarbageIsADateReadErrorInEveryProgram) {
       EXPECT_EQ(p->WaitExit(), 9);
     }
   }
+  std::cerr << "damaged DATE.CTL: " << tried << " program starts\n";
   RecordProperty("damaged_inputs", std::to_string(tried));
 }
 
@@ -316,6 +317,7 @@ TEST_F(DamagedFilesTest, ColorCtlWithGarbageGivesColourSetOneInEveryProgram) {
       }
     }
   }
+  std::cerr << "damaged COLOR.CTL: " << tried << " program starts\n";
   RecordProperty("damaged_inputs", std::to_string(tried));
 }
 
@@ -392,6 +394,8 @@ TEST_F(DamagedFilesTest, RecordsChangedByHandAreShownWithoutACrash) {
       EXPECT_TRUE(code == 0 || code == 9) << "ended with " << code << "\n" << p->FormatScreen();
     }
   }
+  std::cerr << "records changed by hand: " << tried << " program starts on " << std::size(edits)
+            << " edited records\n";
   RecordProperty("damaged_inputs", std::to_string(tried));
 }
 
