@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -49,7 +50,9 @@ class RefusedWritesTest : public testing::Test {
   // program writes.
   // True when it is a small disk.
   bool FillTheDisk(long room, bool size_limit = false) {
-    if (!size_limit && MountSmallDisk(dir_.path(), disk_.path(), room)) {
+    // PARSCRIBE_NO_SMALL_DISK tries the stand-in where the small disk would work.
+    if (!size_limit && std::getenv("PARSCRIBE_NO_SMALL_DISK") == nullptr &&
+        MountSmallDisk(dir_.path(), disk_.path(), room)) {
       work_ = disk_.path();
       full_status_ = "34";
       return true;
