@@ -7,12 +7,20 @@
 // run: creates MEMBER.DAT and GOLFSTAT.DAT in the current (empty) directory and times the
 // phases; genonly: makes the data and prints the expected figures, touching no file (the
 // memory baseline); dump: prints the members and the round records in load order.
+// ROUNDFILE_PROFILE=<phase> limits what callgrind counts (valgrind --tool=callgrind
+// --collect-atstart=no) to that phase; ROUNDFILE_RSS=1 adds the peak memory after each phase.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "bench/roundfile_workload.h"
 #include "platform/indexed_file.h"
@@ -46,24 +54,44 @@ class Runner {
   Phase Begin(const char* name) {
     Phase phase;
     phase.name = name;
+    if (Profiled(name)) CALLGRIND_TOGGLE_COLLECT;
     phase.began = std::chrono::steady_clock::now();
     return phase;
+  }
+  static bool Profiled(const std::string& name) {
+    const char* profiled = std::getenv("ROUNDFILE_PROFILE");
+    return profiled != nullptr && name == profiled;
   }
   // Prints the phase line; |ok| is whether it met its expected figures.
   void End(const Phase& phase, bool ok) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now() - phase.began)
                         .count();
+    if (Profiled(phase.name)) CALLGRIND_TOGGLE_COLLECT;
     if (phase.name != "total") total_ops_ += phase.ops;
     std::printf("phase=%s ops=%lld secs=%.6f usop=%.3f recs=%ld sum=%lld aux=%lld bad=%ld st02=%ld\n",
                 phase.name.c_str(), phase.ops, static_cast<double>(ns) / 1e9,
                 phase.ops > 0 ? static_cast<double>(ns) / 1000.0 / static_cast<double>(phase.ops) : 0.0,
                 phase.recs, phase.sum, phase.aux, phase.bad, phase.st02);
+    if (std::getenv("ROUNDFILE_RSS") != nullptr) PrintPeakMemory(phase.name);
     if (!ok) {
       ++failures_;
       std::printf("verify-fail phase=%s\n", phase.name.c_str());
     }
     std::fflush(stdout);
+  }
+  // With ROUNDFILE_RSS set: the peak resident memory so far, after each phase.
+  static void PrintPeakMemory(const std::string& phase) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      const std::string_view text(line);
+      if (text.starts_with("VmHWM:") || text.starts_with("Rss")) {
+        std::printf("# after %s %s", phase.c_str(), line);
+      }
+    }
+    std::fclose(status);
   }
   // Any status a phase does not expect stops the program, as in the peer.
   [[noreturn]] void Fatal(const char* file, const Phase& phase, FileStatus status) {
