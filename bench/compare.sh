@@ -26,6 +26,7 @@ if [ ! -x "$peer_dir/run.sh" ]; then
   echo "compare: the peer is not at $peer_dir (set PEER_DIR)" >&2
   exit 2
 fi
+"$repo/scripts/setup.sh" --bench
 command -v cobc >/dev/null || { echo "compare: cobc (GnuCOBOL) is not installed" >&2; exit 2; }
 if ! env time -v true >/dev/null 2>&1; then
   echo "compare: GNU time (/usr/bin/time) is needed for the memory figures" >&2

@@ -3,6 +3,10 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libsqlite3-dev sqlite3
           libgtest-dev libgmock-dev googletest libbenchmark-dev libvterm-dev faketime)
+# "--bench" adds what the benchmarks need: GnuCOBOL for the peer of bench/compare.sh.
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(gnucobol3 time)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
