@@ -70,7 +70,7 @@ struct RebuildReport {
   std::string stored_key_spec;  // the key specification the file held ("" if unreadable)
   long records_read = 0;        // every record found in the file
   long records_written = 0;     // records in the rebuilt file
-  int keys_rebuilt = 0;         // keys of the specification, primary key included
+  int keys_rebuilt = 0;         // keys of the key specification, primary key included
   long duplicate_keys = 0;      // records whose primary key (or unique alternate key
                                 // value) another record already had
   long wrong_length = 0;        // records not of the record length
