@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_demo.h"
 #include "detail_report/detail_report.h"
 #include "platform/indexed_file.h"
 #include "platform/memory_terminal.h"
@@ -26,7 +27,6 @@
 #include "shared/data_files.h"
 #include "shared/program.h"
 #include "tests/e2e/pty_harness.h"
-#include "tools/demo.h"
 
 namespace {
 
@@ -37,53 +37,6 @@ constexpr char kCriteriaKeys[] =
     "1<Enter>1<Enter>9999<Enter>9<Enter>01011980<Enter>12312079<Enter>"
     "Y<Enter>Y<Enter>Y<Enter>Y<Enter>Y<Enter>Y<Enter>S<Enter>Y<Enter>";
 
-std::string CacheDir() {
-  const char* cache = std::getenv("PARSCRIBE_BENCH_CACHE");
-  const std::filesystem::path base =
-      cache ? std::filesystem::path(cache)
-            : std::filesystem::temp_directory_path() / "parscribe-bench-cache";
-  return (base / ("detail-report-" + std::to_string(kMembers) + "x" + std::to_string(kRounds)))
-      .string();
-}
-
-// The demo working directory, made on first use.
-const std::string& DemoDir() {
-  static const std::string dir = [] {
-    const std::string path = CacheDir();
-    if (!std::filesystem::exists(path + "/GOLFSTAT.DAT")) {
-      std::filesystem::remove_all(path);
-      std::filesystem::create_directories(path);
-      tools::DemoOptions options;
-      options.rounds = kRounds;
-      options.members = kMembers;
-      options.working_date = "12122026";
-      auto store = platform::NewDiskIndexedFileStore();
-      auto text_files = platform::NewDiskTextFiles();
-      if (!tools::MakeDemo(*store, *text_files, path, options, std::cerr, std::cerr)) {
-        std::cerr << "cannot make the demo working directory " << path << "\n";
-        std::exit(1);
-      }
-    }
-    return path;
-  }();
-  return dir;
-}
-
-// The memory terminal, with no key ever waiting for the halt check.
-class NoHaltTerminal : public platform::MemoryTerminal {
- public:
-  bool KeyWaiting() override { return false; }
-};
-
-// The number shown in |text| ("1,000,000"), blanks and commas left out.
-double Count(const std::string& text) {
-  std::string digits;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  return digits.empty() ? 0 : std::stod(digits);
-}
-
 std::uintmax_t FileSize(const std::string& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -91,13 +44,13 @@ std::uintmax_t FileSize(const std::string& path) {
 }
 
 void BM_DetailReportInProcess(benchmark::State& state) {
-  const std::string dir = DemoDir();
+  const std::string dir = bench::DemoDir("detail-report", kMembers, kRounds);
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   const std::string print_path = dir + "/BENCH.PRN";
   for (auto _ : state) {
     std::filesystem::remove(print_path);
-    NoHaltTerminal terminal;
+    bench::NoHaltTerminal terminal;
     terminal.Script(std::string(kCriteriaKeys) + "<Enter>");
     auto store = platform::NewDiskIndexedFileStore();
     auto text_files = platform::NewDiskTextFiles();
@@ -109,7 +62,7 @@ void BM_DetailReportInProcess(benchmark::State& state) {
     const int code = program.End(
         detail_report::RunWithPrintDevice(program, shared::Switches::Parse("(+5)"), open));
     if (code != 0) state.SkipWithError("VORNGS07 did not end with 0");
-    state.counters["selected"] = Count(terminal.TextAt(23, 25, 12));
+    state.counters["selected"] = bench::ShownCount(terminal.TextAt(23, 25, 12));
   }
   state.counters["print_MB"] = static_cast<double>(FileSize(print_path)) / 1e6;
   state.counters["rounds_per_s"] =
@@ -121,7 +74,7 @@ BENCHMARK(BM_DetailReportInProcess)->Iterations(1)->Unit(benchmark::kSecond)->Us
 
 // The floor: every member and every round read in key order, nothing else.
 void BM_ReadFilesOnly(benchmark::State& state) {
-  const std::string dir = DemoDir();
+  const std::string dir = bench::DemoDir("detail-report", kMembers, kRounds);
   auto store = platform::NewDiskIndexedFileStore();
   long records = 0;
   for (auto _ : state) {
@@ -144,7 +97,7 @@ void BM_ReadFilesOnly(benchmark::State& state) {
 BENCHMARK(BM_ReadFilesOnly)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_DetailReportRealTerminal(benchmark::State& state) {
-  const std::string dir = DemoDir();
+  const std::string dir = bench::DemoDir("detail-report", kMembers, kRounds);
   const std::string print_path = dir + "/BENCH.PRN";
   for (auto _ : state) {
     state.PauseTiming();
@@ -172,7 +125,7 @@ void BM_DetailReportRealTerminal(benchmark::State& state) {
       break;
     }
     state.PauseTiming();
-    state.counters["shown_selected"] = Count(p->TextAt(23, 25, 12));
+    state.counters["shown_selected"] = bench::ShownCount(p->TextAt(23, 25, 12));
     p->Enter();
     p->WaitExit(60000);
     state.ResumeTiming();
