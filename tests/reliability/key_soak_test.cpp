@@ -54,7 +54,19 @@ class KeySoakTest : public testing::TestWithParam<Launch> {
     dir_.Load("GOLFSTAT.DAT", rounds);
   }
 
+  // Starts the program and waits for its first screen: keys typed before it has put the
+  // terminal into its own modes would meet the terminal's line discipline instead (Ctrl-\
+  // there quits any program, ours or not).
   std::unique_ptr<PtyProgram> Start() {
+    std::unique_ptr<PtyProgram> p = StartProgram();
+    for (int i = 0; p != nullptr && i < 500; ++i) {
+      if (p->Screen().find_first_not_of(" \n") != std::string::npos || !p->running()) break;
+      p->Settle(10);
+    }
+    return p;
+  }
+
+  std::unique_ptr<PtyProgram> StartProgram() {
     e2e::RunOptions options;
     options.program = GetParam().program;
     if (!GetParam().switches.empty()) options.args = {GetParam().switches};
