@@ -55,8 +55,8 @@ class KeySoakTest : public testing::TestWithParam<Launch> {
   }
 
   // Starts the program and waits for its first screen: keys typed before it has put the
-  // terminal into its own modes would meet the terminal's line discipline instead (Ctrl-\
-  // there quits any program, ours or not).
+  // terminal into its own modes would meet the terminal's line discipline instead (where
+  // a quit key ends any program, ours or not).
   std::unique_ptr<PtyProgram> Start() {
     std::unique_ptr<PtyProgram> p = StartProgram();
     for (int i = 0; p != nullptr && i < 500; ++i) {
@@ -90,8 +90,8 @@ TEST_P(KeySoakTest, RandomKeysNeitherCrashNorHangAndLeaveSoundFiles) {
   std::string recent;  // the keys of the last bursts, for a failure message
   while (sent < keys) {
     // A control character only first, while the program surely waits for a key: sent after
-    // a key that ends the program it would reach the shell's terminal modes instead.
-    if (Between(random, 0, 9) == 0) {
+    // a key that ends the program it would reach the terminal's usual modes instead.
+    if (Between(random, 0, 9) == 0 && SessionWaitsForKey(p->pid())) {
       recent += SendControlKey(*p, random) + " ";
       ++sent;
     }

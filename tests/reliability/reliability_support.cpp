@@ -456,6 +456,22 @@ bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::s
   return true;
 }
 
+bool SessionWaitsForKey(pid_t session_leader) {
+  for (pid_t pid : SessionProcesses(session_leader)) {
+    // The system call it is blocked in: its number, then its arguments.
+    std::istringstream call(ReadWhole("/proc/" + std::to_string(pid) + "/syscall"));
+    long number = -1;
+    std::string first_argument;
+    call >> number >> first_argument;
+    constexpr long kRead = 0, kPoll = 7, kSelect = 23, kPselect = 270, kPpoll = 271;
+    if ((number == kRead && first_argument == "0x0") || number == kPoll || number == kSelect ||
+        number == kPselect || number == kPpoll) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string DataTool() { return e2e::BinDir() + "/parscribe"; }
 std::string Rebuild() { return e2e::BinDir() + "/REBUILD"; }
 

@@ -86,6 +86,9 @@ int WaitTool(pid_t pid);
 std::vector<pid_t> SessionProcesses(pid_t session_leader);
 // True while some process of the session is running or about to run (not asleep).
 bool SessionBusy(pid_t session_leader);
+// True when some process of the session is blocked reading its terminal (a read of its
+// standard input, or a poll or select): it waits for a key, its terminal in its own modes.
+bool SessionWaitsForKey(pid_t session_leader);
 
 // Sends one key chosen at random, weighted towards what the screens take: digits, letters
 // (the answers Y, N, Q, S, R, C, H among them), Enter, Esc, F1-F7 and the previous-field key,
