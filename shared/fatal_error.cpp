@@ -23,6 +23,9 @@ void FatalScreenError(Program& program, std::string_view message, platform::File
   ShowMessage(terminal, "");
   terminal.Display(kMessageLine, kMessageCol, message);
   terminal.Display(kMessageLine, kMessageCol + static_cast<int>(message.size()), status.str());
+  // The pause must not commit what the failed operation had done half way: the stop that
+  // follows takes it back.
+  terminal.SetIdleHook(nullptr);
   EnterPause(terminal);
   program.Stop(9);
 }
