@@ -11,6 +11,10 @@
 namespace analysis {
 
 int Run(shared::Program& program, const shared::Switches& switches) {
+  return Run(program, switches, RoundPath::kChoose);
+}
+
+int Run(shared::Program& program, const shared::Switches& switches, RoundPath round_path) {
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
   shared::OpenDataFiles(
       program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
@@ -27,7 +31,7 @@ int Run(shared::Program& program, const shared::Switches& switches) {
 
   // VORNGS13 prints nothing: the frame has no printer.
   shared::ReportFrame frame(program, nullptr, shared::kAnalysisDisplay);
-  RunAnalysis(frame, screen.begin_stored(), screen.end_stored());
+  RunAnalysis(frame, screen.begin_stored(), screen.end_stored(), round_path);
   return 0;
 }
 

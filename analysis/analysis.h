@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "analysis/round_path.h"
 #include "shared/launch.h"
 #include "shared/program.h"
 
@@ -21,5 +22,8 @@ inline constexpr std::string_view kUsage =
 // and its walk, and the count run. Returns 0 when the user quits or the counts are done;
 // refusals, fatal errors and a halted run stop the program with return code 9.
 int Run(shared::Program& program, const shared::Switches& switches);
+// The same with the rounds read by |round_path| (see RunAnalysis), for tests that hold the
+// run to one read.
+int Run(shared::Program& program, const shared::Switches& switches, RoundPath round_path);
 
 }  // namespace analysis

@@ -1,6 +1,9 @@
 // The round loop and the member loop of the system analysis.
 #include "analysis/analysis_run.h"
 
+#include <string>
+#include <string_view>
+
 #include "analysis/count_table.h"
 #include "platform/indexed_file.h"
 #include "shared/data_files.h"
@@ -8,6 +11,7 @@
 #include "shared/member_file.h"
 #include "shared/program.h"
 #include "shared/record_file.h"
+#include "shared/record_text.h"
 #include "shared/round_file.h"
 
 namespace analysis {
@@ -22,11 +26,11 @@ class AnalysisRun {
   explicit AnalysisRun(shared::ReportFrame& frame)
       : frame_(frame), program_(frame.program()), table_(frame) {}
 
-  void Run(const std::string& begin_stored, const std::string& end_stored) {
+  void Run(const std::string& begin_stored, const std::string& end_stored, RoundPath path) {
     program_.terminal().Display(20, 21, std::string(43, ' '));
     table_.PaintRoundCounts();
     frame_.StartRunDisplay();
-    CountRounds(begin_stored, end_stored);
+    CountRounds(begin_stored, end_stored, path);
     table_.PaintMemberCounts();
     CountMembers();
     frame_.EndOfReport();
@@ -39,46 +43,96 @@ class AnalysisRun {
   }
 
   // Reads |file| from a start on key |key| by |relation| at |value|, in that key's order:
-  // each record goes to |take| after the halt check, until |take| returns false or the file
-  // ends. "23" at the start means no record; any other failure is not "no records" and must
-  // not end as finished counts.
-  template <typename Record, typename Take>
-  void Scan(shared::RecordFile<Record>& file, DataFile which, int key, platform::Relation relation,
+  // each record's text goes to |take| after the halt check, until |take| returns false or
+  // the file ends. "23" at the start means no record; any other failure is not "no records"
+  // and must not end as finished counts.
+  template <typename Take>
+  void Scan(platform::IndexedFile& file, DataFile which, int key, platform::Relation relation,
             const std::string& value, Take take) {
     const FileStatus start = file.Start(key, relation, value);
     if (start.not_found()) return;
     if (!start.exact_ok()) ReadError(which, start);
-    Record record;
-    FileStatus status = file.ReadNext(&record);
+    std::string text;
+    FileStatus status = file.ReadNext(&text);
     if (!status.ok()) ReadError(which, status);
     for (;;) {
       frame_.HaltCheck();
-      if (!take(record)) return;
+      if (!take(text)) return;
       // "02": the next record has the same key value (rounds of one date played).
-      status = file.ReadNext(&record);
+      status = file.ReadNext(&text);
       if (status.at_end()) return;
       if (!status.ok()) ReadError(which, status);
     }
   }
 
-  // The rounds dated from the begin date on, in date order, until the first one after the
-  // end date.
-  void CountRounds(const std::string& begin_stored, const std::string& end_stored) {
-    Scan(program_.rounds(), DataFile::kRounds, shared::kRoundDatePlayedKey,
-         platform::Relation::kNotLess, begin_stored,
-         [this, &end_stored](const shared::RoundRecord& round) {
-           if (round.date_played > end_stored) return false;
-           frame_.CountSelected();
-           table_.CountRound(round.round_type, round.tee_area);
+  // The rounds dated in the period, read by |path|. The counts do not depend on the order
+  // the rounds come in, so both reads give the same table and counter.
+  void CountRounds(const std::string& begin_stored, const std::string& end_stored,
+                   RoundPath path) {
+    if (path == RoundPath::kChoose) {
+      std::string first;
+      std::string last;
+      if (!FindDatesPlayed(&first, &last)) return;
+      path = ReadWholeFile(first, last, begin_stored, end_stored) ? RoundPath::kWholeFile
+                                                                  : RoundPath::kDateOrder;
+    }
+    platform::IndexedFile& rounds = program_.rounds().indexed_file();
+    if (path == RoundPath::kWholeFile) {
+      Scan(rounds, DataFile::kRounds, shared::kRoundPrimaryKey, platform::Relation::kNotLess, "",
+           [this, &begin_stored, &end_stored](std::string_view text) {
+             const std::string date_played = DatePlayed(text);
+             if (date_played >= begin_stored && date_played <= end_stored) Count(text);
+             return true;
+           });
+      return;
+    }
+    // From the begin date on, in date order, until the first round after the end date.
+    Scan(rounds, DataFile::kRounds, shared::kRoundDatePlayedKey, platform::Relation::kNotLess,
+         begin_stored, [this, &end_stored](std::string_view text) {
+           if (DatePlayed(text) > end_stored) return false;
+           Count(text);
            return true;
          });
   }
 
+  // The round loop takes only the three fields it needs from each round's text: parsing
+  // every hole of a million rounds would cost more than reading them.
+  static std::string DatePlayed(std::string_view round) {
+    return shared::SliceOf(round, shared::RoundRecord::kDatePlayed);
+  }
+  void Count(std::string_view round) {
+    frame_.CountSelected();
+    table_.CountRound(shared::SliceOf(round, shared::RoundRecord::kRoundType),
+                      shared::SliceOf(round, shared::RoundRecord::kTeeArea));
+  }
+
+  // Sets the lowest and the highest date played in the round file; false when it holds no
+  // round. A start on no characters of the key takes every record: not less than it puts
+  // the file on the lowest date, not greater than it on the highest.
+  bool FindDatesPlayed(std::string* first, std::string* last) {
+    shared::RoundFile& rounds = program_.rounds();
+    shared::RoundRecord round;
+    FileStatus status =
+        rounds.Start(shared::kRoundDatePlayedKey, platform::Relation::kNotLess, "");
+    if (status.not_found()) return false;
+    if (!status.exact_ok()) ReadError(DataFile::kRounds, status);
+    status = rounds.ReadNext(&round);
+    if (!status.ok()) ReadError(DataFile::kRounds, status);
+    *first = round.date_played;
+    status = rounds.Start(shared::kRoundDatePlayedKey, platform::Relation::kNotGreater, "");
+    if (status.not_found()) return false;
+    if (!status.exact_ok()) ReadError(DataFile::kRounds, status);
+    status = rounds.ReadPrevious(&round);
+    if (!status.ok()) ReadError(DataFile::kRounds, status);
+    *last = round.date_played;
+    return true;
+  }
+
   // Every member, whatever the period, in member ID order.
   void CountMembers() {
-    Scan(program_.members(), DataFile::kMembers, shared::kMemberIdKey, platform::Relation::kGreater,
-         "00000", [this](const shared::MemberRecord& member) {
-           table_.CountMember(member.member_status);
+    Scan(program_.members().indexed_file(), DataFile::kMembers, shared::kMemberIdKey,
+         platform::Relation::kGreater, "00000", [this](std::string_view text) {
+           table_.CountMember(shared::MemberRecord::Parse(text).member_status);
            return true;
          });
   }
@@ -91,8 +145,8 @@ class AnalysisRun {
 }  // namespace
 
 void RunAnalysis(shared::ReportFrame& frame, const std::string& begin_stored,
-                 const std::string& end_stored) {
-  AnalysisRun(frame).Run(begin_stored, end_stored);
+                 const std::string& end_stored, RoundPath path) {
+  AnalysisRun(frame).Run(begin_stored, end_stored, path);
 }
 
 }  // namespace analysis

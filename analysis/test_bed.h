@@ -15,9 +15,11 @@ class TestBed : public shared::ReportTestBed {
   // Runs VORNGS13 with |switch_list| on the keys scripted so far; returns its return code.
   int Run(const char* switch_list = "(+5)") {
     return RunProgram(kProgramName, [&](shared::Program& program) {
-      return analysis::Run(program, shared::Switches::Parse(switch_list));
+      return analysis::Run(program, shared::Switches::Parse(switch_list), round_path_);
     });
   }
+  // How the runs read the rounds (by default as the program chooses).
+  void set_round_path(RoundPath path) { round_path_ = path; }
   // The period |begin| to |end| (entry form), Y at the start prompt, Enter after "DONE!".
   int RunPeriod(const std::string& begin, const std::string& end) {
     terminal().Script(PeriodKeys(begin, end) + "<Enter>");
@@ -29,6 +31,9 @@ class TestBed : public shared::ReportTestBed {
 
   // The screen at the pause after "DONE!".
   const shared::TestTerminal::Wait& DonePause() { return terminal().waits().back(); }
+
+ private:
+  RoundPath round_path_ = RoundPath::kChoose;
 };
 
 }  // namespace analysis::testing
