@@ -12,6 +12,7 @@
 #include "platform/indexed_file.h"
 #include "platform/key_spec.h"
 #include "platform/sqlite_indexed_file.h"
+#include "platform/stored_record.h"
 
 namespace platform {
 namespace {
@@ -203,16 +204,15 @@ FileStatus CheckIndexedFile(const std::string& path, IndexedFileCheck* check) {
     }
     spec = *parsed;
 
-    const KeyDefinition& primary = spec.keys[0];
-    rc = db.Each("SELECT pk, rec FROM records", [&](std::string_view pk, std::string_view rec) {
+    const StoredRecord layout(spec, check->record_length);
+    std::string record;
+    rc = db.Each("SELECT pk, rest FROM records", [&](std::string_view pk, std::string_view rest) {
       ++check->records;
-      digest.Add(rec);
-      if (rec.size() != static_cast<size_t>(check->record_length)) {
-        faults.Add("record " + Quoted(pk) + " holds " + std::to_string(rec.size()) +
+      layout.Join(pk, rest, &record);
+      digest.Add(record);
+      if (!layout.Whole(pk, rest)) {
+        faults.Add("record " + Quoted(pk) + " holds " + std::to_string(pk.size() + rest.size()) +
                    " characters, not " + std::to_string(check->record_length));
-      } else if (primary.Extract(rec) != pk) {
-        faults.Add("record " + Quoted(primary.Extract(rec)) + " is stored under the key " +
-                   Quoted(pk));
       }
     });
     if (rc != SQLITE_OK) {

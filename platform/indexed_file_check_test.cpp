@@ -79,15 +79,15 @@ TEST_F(IndexedFileCheckTest, FilesChangedBehindTheStoresBackAreNamed) {
     std::string sql;
     const char* fault;  // a part of the first fault named
   } rows[] = {
-      {"record under another key",
-       "UPDATE records SET pk = CAST('0099' AS BLOB) WHERE pk = CAST('0003' AS BLOB)",
-       "is stored under the key \"0099\""},
+      {"key too long",
+       "UPDATE records SET pk = CAST('00099' AS BLOB) WHERE pk = CAST('0003' AS BLOB)",
+       "holds 13 characters, not 12"},
       {"record too short",
-       "UPDATE records SET rec = CAST('0004d4' AS BLOB) WHERE pk = CAST('0004' AS BLOB)",
+       "UPDATE records SET rest = CAST('d4' AS BLOB) WHERE pk = CAST('0004' AS BLOB)",
        "holds 6 characters, not 12"},
       {"index out of step with the records",
        "PRAGMA writable_schema=ON;"
-       "UPDATE sqlite_schema SET sql = replace(sql, 'substr(rec,5,2)', 'substr(rec,6,2)') "
+       "UPDATE sqlite_schema SET sql = replace(sql, 'substr(rest,1,2)', 'substr(rest,2,2)') "
        "WHERE name = 'records'",
        "integrity: "},
       {"layout removed", "DROP TABLE parscribe_file", "no stored layout"},

@@ -1,5 +1,5 @@
 // Rebuild, salvage and bulk build of SQLite indexed files. The layout of a file (the
-// "records" table with its "pk" and "rec" columns, the alternate key indexes and the stored
+// "records" table with its "pk" and "rest" columns, the alternate key indexes and the stored
 // layout) is made by the disk store itself: the builder lets the store create the file,
 // then only drops and re-creates the store's own index definitions around the bulk insert.
 #include "platform/indexed_file_rebuild.h"
@@ -14,12 +14,14 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/indexed_file.h"
 #include "platform/sqlite_indexed_file.h"
+#include "platform/stored_record.h"
 
 namespace platform {
 namespace {
@@ -147,6 +149,8 @@ struct IndexedFileBuilder::Impl {
   std::string temporary;
   int record_length = 0;
   KeySpec spec;
+  std::unique_ptr<StoredRecord> layout;
+  std::string rest;  // of the record being added
   Database db;
   Query insert;
   Query find;
@@ -175,6 +179,7 @@ FileStatus IndexedFileBuilder::Start(const std::string& path, int record_length,
   impl->temporary = path + ".building";
   impl->record_length = record_length;
   impl->spec = spec;
+  impl->layout = std::make_unique<StoredRecord>(spec, record_length);
   // A leftover of a builder that was killed is nobody's file.
   RemoveWithCompanions(impl->temporary);
   // The store makes the file, so its layout is exactly the one the store opens.
@@ -214,8 +219,8 @@ FileStatus IndexedFileBuilder::Start(const std::string& path, int record_length,
   for (const std::string& drop : drops) {
     if (rc == SQLITE_OK) rc = b.db.Exec(drop);
   }
-  if (rc == SQLITE_OK) rc = b.insert.Prepare(b.db, "INSERT INTO records(pk, rec) VALUES(?1, ?2)");
-  if (rc == SQLITE_OK) rc = b.find.Prepare(b.db, "SELECT rec FROM records WHERE pk = ?1");
+  if (rc == SQLITE_OK) rc = b.insert.Prepare(b.db, "INSERT INTO records(pk, rest) VALUES(?1, ?2)");
+  if (rc == SQLITE_OK) rc = b.find.Prepare(b.db, "SELECT rest FROM records WHERE pk = ?1");
   if (rc != SQLITE_OK) return Failure(b.db, rc);
   *builder = std::move(made);
   return FileStatus::Ok();
@@ -225,7 +230,7 @@ FileStatus IndexedFileBuilder::Add(std::string_view record) {
   Impl& b = *impl_;
   if (record.size() != static_cast<size_t>(b.record_length)) return FileStatus::BadRecordLength();
   b.insert.Bind(1, b.spec.keys[0].Extract(record));
-  b.insert.Bind(2, record);
+  b.insert.Bind(2, b.layout->Rest(record, &b.rest));
   const int rc = b.insert.Step();
   b.insert.Reset();
   if (rc == SQLITE_DONE) {
@@ -239,7 +244,7 @@ FileStatus IndexedFileBuilder::Find(std::string_view key, std::string* record) {
   Impl& b = *impl_;
   b.find.Bind(1, key);
   const int rc = b.find.Step();
-  if (rc == SQLITE_ROW) record->assign(b.find.Column(0));
+  if (rc == SQLITE_ROW) b.layout->Join(key, b.find.Column(0), record);
   b.find.Reset();
   if (rc == SQLITE_ROW) return FileStatus::Ok();
   return rc == SQLITE_DONE ? FileStatus::NotFound() : Failure(b.db, rc);
@@ -499,8 +504,16 @@ class Rebuild {
   std::string ReadLayout();
   FileStatus Check();
   // Places one record in |builder| (or in the side file). |from_pages|: found by the page
-  // scan, where the same record can turn up twice.
-  FileStatus Place(IndexedFileBuilder& builder, std::string_view record, bool from_pages);
+  // scan, where the same record can turn up twice. |fits|: false for a record that does not
+  // have the record length, whatever its size.
+  FileStatus Place(IndexedFileBuilder& builder, std::string_view record, bool from_pages,
+                   bool fits = true);
+  // The layout the file's rows were written with: by the stored key specification, or by the
+  // given one when the stored one is lost. REQUIRES: the record length is known.
+  const StoredRecord& StoredLayout();
+  // Places the record of one row of the records table (see Place).
+  FileStatus PlaceRow(IndexedFileBuilder& builder, std::string_view pk, std::string_view rest,
+                      bool from_pages);
   FileStatus Verify(const std::string& file_path);
   FileStatus Salvage(const std::string& damage);
   // A file SQLite cannot read: salvaged, or only reported when checking.
@@ -518,6 +531,8 @@ class Rebuild {
   RebuildReport& report_;
   Database db_;
   std::unique_ptr<SideFile> side_;
+  std::unique_ptr<StoredRecord> stored_layout_;
+  std::string row_record_;  // the record of the row being placed
   bool left_wal_ = false;  // the file was switched out of its write-ahead log
 };
 
@@ -539,8 +554,30 @@ std::string Rebuild::ReadLayout() {
   return "";
 }
 
-FileStatus Rebuild::Place(IndexedFileBuilder& builder, std::string_view record, bool from_pages) {
-  FileStatus status = builder.Add(record);
+const StoredRecord& Rebuild::StoredLayout() {
+  if (!stored_layout_) {
+    std::optional<KeySpec> stored = KeySpec::Parse(report_.stored_key_spec);
+    const bool usable = stored && stored->FitsRecord(report_.record_length);
+    stored_layout_ = std::make_unique<StoredRecord>(usable ? *stored : spec_, report_.record_length);
+  }
+  return *stored_layout_;
+}
+
+FileStatus Rebuild::PlaceRow(IndexedFileBuilder& builder, std::string_view pk,
+                             std::string_view rest, bool from_pages) {
+  const StoredRecord& layout = StoredLayout();
+  const bool fits = layout.Whole(pk, rest);
+  if (fits) {
+    layout.Join(pk, rest, &row_record_);
+  } else {
+    row_record_.assign(pk).append(rest);
+  }
+  return Place(builder, row_record_, from_pages, fits);
+}
+
+FileStatus Rebuild::Place(IndexedFileBuilder& builder, std::string_view record, bool from_pages,
+                          bool fits) {
+  FileStatus status = fits ? builder.Add(record) : FileStatus::BadRecordLength();
   if (status.ok()) return status;
   if (status == FileStatus::BadRecordLength()) {
     ++report_.wrong_length;
@@ -568,41 +605,76 @@ FileStatus Rebuild::Place(IndexedFileBuilder& builder, std::string_view record, 
   return FileStatus::Ok();
 }
 
+// The records are read back through the store in primary-key order; each alternate key is
+// read back from its index alone (value and primary key, in index order), which shows the
+// index whole and in order without looking up every record a second time.
 FileStatus Rebuild::Verify(const std::string& file_path) {
-  std::unique_ptr<IndexedFile> file;
-  FileStatus status =
-      NewDiskIndexedFileStore()->Open(file_path, report_.record_length, spec_, &file);
-  if (!status.ok()) return Fail(status, "the rebuilt file cannot be opened");
-  std::string record;
-  for (size_t k = 0; k < spec_.keys.size(); ++k) {
-    Progress("Verifying key " + std::to_string(k + 1) + " of " + std::to_string(spec_.keys.size()));
+  const long expected = report_.records_written;
+  auto count_fault = [&](size_t k, long count) {
+    return Fail(FileStatus::IoError(), "key " + std::to_string(k + 1) + " of the rebuilt file reads " +
+                                           std::to_string(count) + " records, not " +
+                                           std::to_string(expected));
+  };
+  auto order_fault = [&](size_t k) {
+    return Fail(FileStatus::IoError(),
+                "key " + std::to_string(k + 1) + " of the rebuilt file reads out of order");
+  };
+  {
+    Progress("Verifying key 1 of " + std::to_string(spec_.keys.size()));
+    std::unique_ptr<IndexedFile> file;
+    FileStatus status =
+        NewDiskIndexedFileStore()->Open(file_path, report_.record_length, spec_, &file);
+    if (!status.ok()) return Fail(status, "the rebuilt file cannot be opened");
+    std::string record, previous, key;
     long count = 0;
-    std::string previous;
-    status = file->Start(static_cast<int>(k), Relation::kNotLess, "");
+    status = file->Start(0, Relation::kNotLess, "");
     while (status.ok()) {
       status = file->ReadNext(&record);
       if (!status.ok()) break;
-      const std::string value = spec_.keys[k].Extract(record);
-      const bool in_order = count == 0 || (spec_.keys[k].duplicates ? previous <= value
-                                                                     : previous < value);
-      if (!in_order) {
-        return Fail(FileStatus::IoError(), "key " + std::to_string(k + 1) +
-                                               " of the rebuilt file reads out of order");
-      }
-      previous = value;
+      key = spec_.keys[0].Extract(record);
+      if (count > 0 && !(previous < key)) return order_fault(0);
+      previous.swap(key);
       ++count;
     }
     if (!status.at_end() && !(status.not_found() && count == 0)) {
-      return Fail(status, "the rebuilt file cannot be read by key " + std::to_string(k + 1));
+      return Fail(status, "the rebuilt file cannot be read by key 1");
     }
-    if (count != report_.records_written) {
-      return Fail(FileStatus::IoError(), "key " + std::to_string(k + 1) + " of the rebuilt file reads " +
-                                             std::to_string(count) + " records, not " +
-                                             std::to_string(report_.records_written));
-    }
+    if (count != expected) return count_fault(0, count);
+    status = file->Close();
+    if (!status.ok()) return Fail(status, "the rebuilt file cannot be closed");
   }
-  status = file->Close();
-  if (!status.ok()) return Fail(status, "the rebuilt file cannot be closed");
+  Database db;
+  int rc = db.Open(file_path);
+  for (size_t k = 1; k < spec_.keys.size() && rc == SQLITE_OK; ++k) {
+    Progress("Verifying key " + std::to_string(k + 1) + " of " + std::to_string(spec_.keys.size()));
+    const std::string column = "k" + std::to_string(k);
+    Query scan;
+    rc = scan.Prepare(db, "SELECT " + column + ", pk FROM records INDEXED BY records_" + column +
+                              " ORDER BY " + column + ", pk");
+    if (rc != SQLITE_OK) break;
+    const auto length = static_cast<size_t>(spec_.keys[k].length());
+    std::string previous_value, previous_pk;
+    long count = 0;
+    while ((rc = scan.Step()) == SQLITE_ROW) {
+      const std::string_view value = scan.Column(0), pk = scan.Column(1);
+      if (value.size() != length) return order_fault(k);
+      if (count > 0) {
+        const int order = value.compare(previous_value);
+        const bool in_order = spec_.keys[k].duplicates ? order > 0 || (order == 0 && pk > previous_pk)
+                                                       : order > 0;
+        if (!in_order) return order_fault(k);
+      }
+      previous_value.assign(value);
+      previous_pk.assign(pk);
+      ++count;
+    }
+    if (rc != SQLITE_DONE) break;
+    rc = SQLITE_OK;
+    if (count != expected) return count_fault(k, count);
+  }
+  if (rc != SQLITE_OK) {
+    return Fail(Failure(db, rc), "the rebuilt file cannot be read: " + db.Error());
+  }
   report_.verified = true;
   return FileStatus::Ok();
 }
@@ -628,17 +700,12 @@ FileStatus Rebuild::FinishBuild(IndexedFileBuilder& builder) {
 FileStatus Rebuild::Check() {
   Progress("Checking " + path_);
   Query scan;
-  int rc = scan.Prepare(db_, "SELECT pk, rec FROM records");
+  const StoredRecord& layout = StoredLayout();
+  int rc = scan.Prepare(db_, "SELECT pk, rest FROM records");
   if (rc == SQLITE_OK) rc = scan.Step();
   for (; rc == SQLITE_ROW; rc = scan.Step()) {
     ++report_.records_read;
-    const std::string_view record = scan.Column(1);
-    if (record.size() != static_cast<size_t>(report_.record_length)) {
-      ++report_.wrong_length;
-    } else if (!spec_.FitsRecord(report_.record_length) ||
-               spec_.keys[0].Extract(record) != scan.Column(0)) {
-      report_.needs_rebuild = true;  // stored under another primary key
-    }
+    if (!layout.Whole(scan.Column(0), scan.Column(1))) ++report_.wrong_length;
   }
   if (rc != SQLITE_DONE) {
     report_.damage = db_.Error();
@@ -671,6 +738,7 @@ FileStatus Rebuild::Salvage(const std::string& damage) {
           value.find_first_not_of("0123456789") == std::string_view::npos) {
         report_.record_length = std::stoi(std::string(value));
       }
+      if (name == "key_spec") report_.stored_key_spec = value;
     });
   }
   if (report_.record_length == 0 || !spec_.FitsRecord(report_.record_length)) {
@@ -695,20 +763,22 @@ FileStatus Rebuild::Salvage(const std::string& damage) {
   // First what SQLite can still read through the table (this includes committed changes
   // still in the write-ahead log), then whatever else the pages hold.
   Query scan;
-  int rc = db_.get() == nullptr ? SQLITE_ERROR : scan.Prepare(db_, "SELECT rec FROM records");
+  int rc = db_.get() == nullptr ? SQLITE_ERROR
+                                 : scan.Prepare(db_, "SELECT pk, rest FROM records");
   if (rc == SQLITE_OK) rc = scan.Step();
   for (; rc == SQLITE_ROW; rc = scan.Step()) {
     ++report_.records_read;
-    status = Place(*builder, scan.Column(0), false);
+    status = PlaceRow(*builder, scan.Column(0), scan.Column(1), false);
     if (!status.ok()) return status;
   }
   scan.Finalize();
   db_.Close();
   const long before_pages = builder->records() + report_.set_aside;
   status = FileStatus::Ok();
-  const size_t length = static_cast<size_t>(report_.record_length);
-  const bool read = PageScanner(path_).Scan([&](std::string_view, std::string_view record) {
-    if (status.ok() && record.size() == length) status = Place(*builder, record, true);
+  const StoredRecord& layout = StoredLayout();
+  const bool read = PageScanner(path_).Scan([&](std::string_view pk, std::string_view rest) {
+    // Cells of other sizes are index entries and the stored layout.
+    if (status.ok() && layout.Whole(pk, rest)) status = PlaceRow(*builder, pk, rest, true);
   });
   if (!status.ok()) return status;
   if (!read) return Fail(FileStatus::IoError(), "cannot read the pages of " + path_);
@@ -792,11 +862,11 @@ FileStatus Rebuild::Run() {
       IndexedFileBuilder::Start(path_, report_.record_length, spec_, &builder);
   if (!status.ok()) return Fail(status, "cannot create the rebuilt file beside " + path_);
   Query scan;
-  rc = scan.Prepare(db_, "SELECT rec FROM records");
+  rc = scan.Prepare(db_, "SELECT pk, rest FROM records");
   if (rc == SQLITE_OK) rc = scan.Step();
   for (; rc == SQLITE_ROW; rc = scan.Step()) {
     ++report_.records_read;
-    status = Place(*builder, scan.Column(0), false);
+    status = PlaceRow(*builder, scan.Column(0), scan.Column(1), false);
     if (!status.ok()) return status;
   }
   if (rc != SQLITE_DONE) {

@@ -208,14 +208,16 @@ TEST_F(RebuildTest, NewKeySpecificationIsStoredAndUsed) {
 
 TEST_F(RebuildTest, RecordsThatCannotBePlacedGoToTheSideFileOnlyWithSetAside) {
   CreateWith(50);
-  // A record stored under a wrong primary key repeats the key of record 7, and one record
-  // is too short: neither can be placed in a sound file.
-  const std::string twin = Rec(7, 'T');
+  // Under a new primary key of characters 3-6, record 10007 repeats the key of record 7; a
+  // row damaged behind the store's back holds a record too short. Neither can be placed in
+  // a sound file.
+  constexpr char kNewSpec[] = "3+4:7+2d:1+2,9+4d";
+  const std::string twin = Rec(10007, 'T');
   const std::string shorter = Rec(60).substr(0, kLength - 3);
-  Sql(path_, "INSERT INTO records(pk, rec) VALUES(CAST('zz' AS BLOB), CAST('" + twin +
-                 "' AS BLOB)); INSERT INTO records(pk, rec) VALUES(CAST('000060' AS BLOB), "
-                 "CAST('" + shorter + "' AS BLOB));");
-  EXPECT_EQ(Rebuild().str(), "44");  // the short record comes first in stored key order
+  Sql(path_, "INSERT INTO records(pk, rest) VALUES(CAST('010007' AS BLOB), CAST('" +
+                 twin.substr(6) + "' AS BLOB)); INSERT INTO records(pk, rest) VALUES(CAST('000060' "
+                 "AS BLOB), CAST('" + shorter.substr(6) + "' AS BLOB));");
+  EXPECT_EQ(Rebuild({}, kNewSpec).str(), "44");  // the short record comes first in stored key order
   EXPECT_NE(report_.failure.find("/e"), std::string::npos) << report_.failure;
   EXPECT_EQ(DirectoryNames(), std::set<std::string>{"ROUNDS.DAT"});
   RebuildOptions check;
@@ -224,7 +226,7 @@ TEST_F(RebuildTest, RecordsThatCannotBePlacedGoToTheSideFileOnlyWithSetAside) {
   EXPECT_EQ(report_.records_read, 52) << "nothing changed";
   EXPECT_EQ(report_.wrong_length, 1);
 
-  ASSERT_EQ(Rebuild(WithSetAside()).str(), "00") << report_.failure;
+  ASSERT_EQ(Rebuild(WithSetAside(), kNewSpec).str(), "00") << report_.failure;
   EXPECT_EQ(report_.records_read, 52);
   EXPECT_EQ(report_.records_written, 50);
   EXPECT_EQ(report_.duplicate_keys, 1);
@@ -235,7 +237,7 @@ TEST_F(RebuildTest, RecordsThatCannotBePlacedGoToTheSideFileOnlyWithSetAside) {
   EXPECT_TRUE(fs::path(report_.side_file).filename().string().starts_with("ROUNDS.DAT.rejected-"));
   const std::vector<std::string> side = Lines(Slurp(report_.side_file));
   EXPECT_EQ(Sorted(side), Sorted({shorter, twin}));
-  ExpectEveryKeyReads(Originals(50));
+  ExpectEveryKeyReads(Originals(50), kNewSpec);
 }
 
 TEST_F(RebuildTest, GarbageHeaderIsSalvagedWithEveryRecordAndTheOriginalKept) {

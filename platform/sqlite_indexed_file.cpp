@@ -15,10 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/stored_record.h"
+
 namespace platform {
 namespace {
 
-constexpr char kFormatMarker[] = "PARSCRIBE INDEXED FILE 1";
+constexpr char kFormatMarker[] = "PARSCRIBE INDEXED FILE 2";
 constexpr int kBusyTimeoutMs = 2000;
 
 // Owns one SQLite connection; shared between the store and its files for in-memory files.
@@ -92,25 +94,16 @@ FileStatus PrepareStatus(int rc, const Connection& connection) {
 
 std::string KeyColumn(size_t key_index) { return std::string("k").append(std::to_string(key_index)); }
 
-// The value of a key as SQL over the record: its components' bytes concatenated, as a BLOB
-// so that keys compare byte by byte whatever they hold.
-std::string KeyExpression(const KeyDefinition& key) {
-  std::string sql = "CAST(";
-  for (size_t i = 0; i < key.components.size(); ++i) {
-    if (i > 0) sql += "||";
-    sql += "substr(rec," + std::to_string(key.components[i].start) + "," +
-           std::to_string(key.components[i].length) + ")";
-  }
-  return sql + " AS BLOB)";
-}
-
-std::string SchemaSql(const KeySpec& spec) {
+// The records table keeps each record's primary key once, as its key, and the other
+// characters in "rest"; each alternate key is a generated column over the two.
+std::string SchemaSql(const KeySpec& spec, int record_length) {
+  const StoredRecord layout(spec, record_length);
   std::string sql =
       "CREATE TABLE parscribe_file(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
       "WITHOUT ROWID;"
-      "CREATE TABLE records(pk BLOB PRIMARY KEY NOT NULL, rec BLOB NOT NULL";
+      "CREATE TABLE records(pk BLOB PRIMARY KEY NOT NULL, rest BLOB NOT NULL";
   for (size_t k = 1; k < spec.keys.size(); ++k) {
-    sql += ", " + KeyColumn(k) + " BLOB GENERATED ALWAYS AS (" + KeyExpression(spec.keys[k]) +
+    sql += ", " + KeyColumn(k) + " BLOB GENERATED ALWAYS AS (" + layout.KeyExpression(spec.keys[k]) +
            ") VIRTUAL";
   }
   sql += ") WITHOUT ROWID;";
@@ -129,11 +122,12 @@ FileStatus Configure(const Connection& connection, int busy_timeout_ms) {
   sqlite3_busy_timeout(connection.db(), busy_timeout_ms);
   sqlite3_db_config(connection.db(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(connection.db(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  // About 8 MB of cache; a transaction may hold up to 32 MB of changed pages before it
-  // spills them into the log, so a bulk load does not write and re-read pages as it goes.
+  // About 8 MB of cache, whatever the file size: a transaction that changes more pages than
+  // that (a bulk load) spills them into the log as it goes rather than holding them all in
+  // memory.
   return connection.Exec(
       "PRAGMA cache_size=-8192;"
-      "PRAGMA cache_spill=8192;"
+      "PRAGMA cache_spill=ON;"
       "PRAGMA secure_delete=OFF;"
       "PRAGMA synchronous=FULL;");
 }
@@ -142,7 +136,7 @@ FileStatus Configure(const Connection& connection, int busy_timeout_ms) {
 FileStatus Initialize(const Connection& connection, int record_length, const KeySpec& spec) {
   FileStatus status = connection.Exec("PRAGMA page_size=4096; PRAGMA journal_mode=WAL;");
   if (!status.ok()) return status;
-  status = connection.Exec("BEGIN IMMEDIATE;" + SchemaSql(spec));
+  status = connection.Exec("BEGIN IMMEDIATE;" + SchemaSql(spec, record_length));
   if (!status.ok()) return status;
   Statement insert;
   int rc = insert.Prepare(connection.db(), "INSERT INTO parscribe_file(name, value) VALUES(?1, ?2)");
@@ -192,12 +186,13 @@ enum class Position {
 
 // The statements of one open file, prepared once.
 struct Statements {
-  Statement read;     // rec by pk
-  Statement insert;   // pk, rec
-  Statement update;   // pk, rec
+  Statement read;     // rest by pk
+  Statement insert;   // pk, rest
+  Statement update;   // pk, rest
   Statement remove;   // pk
   Statement exists;   // one EXISTS per alternate key with duplicates
-  Statement begin;
+  Statement begin;       // a write transaction
+  Statement begin_read;  // a read transaction: the snapshot is taken at the first read
   Statement commit;
   // Per key, the ordered reads from a bound key tuple: index 2 * backward + inclusive.
   std::unique_ptr<std::array<Statement, 4>[]> seeks;
@@ -207,7 +202,10 @@ class SqliteIndexedFile final : public IndexedFile {
  public:
   // |connection| is shared with the store when the file lives in memory.
   SqliteIndexedFile(std::shared_ptr<Connection> connection, int record_length, KeySpec spec)
-      : connection_(std::move(connection)), record_length_(record_length), spec_(std::move(spec)) {
+      : connection_(std::move(connection)),
+        record_length_(record_length),
+        spec_(std::move(spec)),
+        layout_(spec_, record_length) {
     for (size_t k = 1; k < spec_.keys.size(); ++k) {
       if (spec_.keys[k].duplicates) duplicate_keys_.push_back(k);
     }
@@ -244,12 +242,16 @@ class SqliteIndexedFile final : public IndexedFile {
   FileStatus StepLive();
   std::string_view LiveKey() const { return live_->Column(key_index_ == 0 ? 0 : 2); }
   void StopReading();
+  FileStatus BeginRead();
   FileStatus BeginWrite();
   // Sets |*duplicate| when a value of an alternate key with duplicates in |record| is already
   // in the file; with |old_record|, only the keys whose value differs from it count.
   FileStatus FindDuplicates(std::string_view record, const std::string* old_record,
                             bool* duplicate);
-  void CopyRecord(std::string_view stored, std::string* record) const;
+  // The record of the row whose columns |pk| and |rest| hold.
+  void CopyRecord(std::string_view pk, std::string_view rest, std::string* record) const {
+    layout_.Join(pk, rest, record);
+  }
   // Adds the values in key_values_, just written, to known_values_.
   void RememberKnownValues();
   void ForgetKnownValues();
@@ -257,6 +259,7 @@ class SqliteIndexedFile final : public IndexedFile {
   std::shared_ptr<Connection> connection_;
   int record_length_;
   KeySpec spec_;
+  StoredRecord layout_;
   std::unique_ptr<Statements> statements_;  // null once closed
   std::vector<size_t> duplicate_keys_;      // alternate keys with duplicates
   std::vector<std::string> key_values_;     // bound to the EXISTS check
@@ -267,6 +270,7 @@ class SqliteIndexedFile final : public IndexedFile {
   std::vector<std::unordered_set<std::string>> known_values_;
   sqlite3_int64 known_values_changes_ = -1;  // the connection's change count they hold for
   std::string primary_key_;                 // bound to writes
+  std::string rest_buffer_;                 // the rest of a record bound to writes
 
   int key_index_ = 0;  // the key of the last Start (or Read: primary)
   Position position_ = Position::kNone;
@@ -288,11 +292,12 @@ FileStatus SqliteIndexedFile::Prepare() {
     std::string text;
   };
   std::vector<Sql> all = {
-      {&s->read, "SELECT rec FROM records WHERE pk = ?1"},
-      {&s->insert, "INSERT INTO records(pk, rec) VALUES(?1, ?2)"},
-      {&s->update, "UPDATE records SET rec = ?2 WHERE pk = ?1"},
+      {&s->read, "SELECT rest FROM records WHERE pk = ?1"},
+      {&s->insert, "INSERT INTO records(pk, rest) VALUES(?1, ?2)"},
+      {&s->update, "UPDATE records SET rest = ?2 WHERE pk = ?1"},
       {&s->remove, "DELETE FROM records WHERE pk = ?1"},
       {&s->begin, "BEGIN IMMEDIATE"},
+      {&s->begin_read, "BEGIN"},
       {&s->commit, "COMMIT"},
   };
   if (!duplicate_keys_.empty()) {
@@ -313,11 +318,11 @@ FileStatus SqliteIndexedFile::Prepare() {
       const std::string op(kComparisons[i]);
       std::string sql;
       if (k == 0) {
-        sql = "SELECT pk, rec FROM records WHERE pk " + op + " ?1 ORDER BY pk";
+        sql = "SELECT pk, rest FROM records WHERE pk " + op + " ?1 ORDER BY pk";
         if (backward) sql += " DESC";
       } else {
         const std::string column = KeyColumn(k);
-        sql = "SELECT pk, rec, " + column + " FROM records WHERE (" + column + ", pk) " + op +
+        sql = "SELECT pk, rest, " + column + " FROM records WHERE (" + column + ", pk) " + op +
               " (?1, ?2) ORDER BY " + column + (backward ? " DESC, pk DESC" : ", pk");
       }
       all.push_back({&s->seeks[k][i], sql});
@@ -329,15 +334,6 @@ FileStatus SqliteIndexedFile::Prepare() {
   }
   statements_ = std::move(s);
   return FileStatus::Ok();
-}
-
-void SqliteIndexedFile::CopyRecord(std::string_view stored, std::string* record) const {
-  record->assign(stored);
-  // Only a file changed outside the system can hold a record of another length; the callers
-  // slice records at fixed positions, so they always get the full length.
-  if (record->size() != static_cast<size_t>(record_length_)) {
-    record->resize(static_cast<size_t>(record_length_), ' ');
-  }
 }
 
 void SqliteIndexedFile::StopReading() {
@@ -357,6 +353,8 @@ FileStatus SqliteIndexedFile::StepLive() {
 FileStatus SqliteIndexedFile::Seek(Direction direction, bool inclusive, std::string_view key,
                                    std::string_view pk) {
   StopReading();
+  FileStatus status = BeginRead();
+  if (!status.ok()) return status;
   const int index = 2 * (direction == Direction::kBackward) + inclusive;
   Statement& statement = statements_->seeks[static_cast<size_t>(key_index_)][static_cast<size_t>(index)];
   statement.BindCopy(1, key);
@@ -370,11 +368,13 @@ FileStatus SqliteIndexedFile::Read(std::string_view key, std::string* record) {
   if (!statements_) return FileStatus::NotOpen();
   StopReading();
   position_ = Position::kNone;
+  FileStatus status = BeginRead();
+  if (!status.ok()) return status;
   Statement& read = statements_->read;
   read.BindStatic(1, key);
   int rc = read.Step();
   if (rc == SQLITE_ROW) {
-    CopyRecord(read.Column(0), record);
+    CopyRecord(key, read.Column(0), record);
     key_index_ = 0;
     last_pk_.assign(key);
     position_ = Position::kAfter;
@@ -463,7 +463,7 @@ FileStatus SqliteIndexedFile::ReadOn(Direction direction, std::string* record) {
     past_end_direction_ = direction;
     return FileStatus::AtEnd();
   }
-  CopyRecord(live_->Column(1), record);
+  CopyRecord(live_->Column(0), live_->Column(1), record);
   last_pk_.assign(live_->Column(0));
   if (key_index_ > 0) last_key_.assign(live_->Column(2));
   position_ = Position::kAfter;
@@ -475,9 +475,27 @@ FileStatus SqliteIndexedFile::ReadOn(Direction direction, std::string* record) {
   return FileStatus::Ok();
 }
 
+// The reads between two commits share one transaction, so they take the file's locks and its
+// snapshot once instead of once per statement. It ends at the next Commit (before every key
+// wait) or at the first write.
+FileStatus SqliteIndexedFile::BeginRead() {
+  if (!sqlite3_get_autocommit(connection_->db())) return FileStatus::Ok();
+  int rc = statements_->begin_read.Step();
+  statements_->begin_read.Reset();
+  return rc == SQLITE_DONE ? FileStatus::Ok() : Fail(rc);
+}
+
 FileStatus SqliteIndexedFile::BeginWrite() {
   StopReading();
-  if (!sqlite3_get_autocommit(connection_->db())) return FileStatus::Ok();
+  sqlite3* db = connection_->db();
+  if (sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) return FileStatus::Ok();
+  if (!sqlite3_get_autocommit(db)) {
+    // A read transaction: its snapshot may be older than the file, and a write must build on
+    // the file as it is, so the write transaction starts afresh.
+    int rc = statements_->commit.Step();
+    statements_->commit.Reset();
+    if (rc != SQLITE_DONE) return Fail(rc);
+  }
   int rc = statements_->begin.Step();
   statements_->begin.Reset();
   return rc == SQLITE_DONE ? FileStatus::Ok() : Fail(rc);
@@ -537,7 +555,7 @@ FileStatus SqliteIndexedFile::Write(std::string_view record) {
   primary_key_ = spec_.keys[0].Extract(record);
   Statement& insert = statements_->insert;
   insert.BindStatic(1, primary_key_);
-  insert.BindStatic(2, record);
+  insert.BindStatic(2, layout_.Rest(record, &rest_buffer_));
   int rc = insert.Step();
   insert.Reset();
   if (rc != SQLITE_DONE) return Fail(rc);
@@ -558,7 +576,7 @@ FileStatus SqliteIndexedFile::Rewrite(std::string_view record) {
     Statement& read = statements_->read;
     read.BindStatic(1, primary_key_);
     int rc = read.Step();
-    if (rc == SQLITE_ROW) old_record.assign(read.Column(0));
+    if (rc == SQLITE_ROW) CopyRecord(primary_key_, read.Column(0), &old_record);
     read.Reset();
     if (rc == SQLITE_DONE) return FileStatus::NotFound();
     if (rc != SQLITE_ROW) return Fail(rc);
@@ -567,7 +585,7 @@ FileStatus SqliteIndexedFile::Rewrite(std::string_view record) {
   }
   Statement& update = statements_->update;
   update.BindStatic(1, primary_key_);
-  update.BindStatic(2, record);
+  update.BindStatic(2, layout_.Rest(record, &rest_buffer_));
   int rc = update.Step();
   update.Reset();
   if (rc != SQLITE_DONE) return Fail(rc);

@@ -173,6 +173,31 @@ TEST_F(SqliteIndexedFileTest, ChangesAreSeenByOtherOpenersOnlyOnceCommitted) {
   EXPECT_EQ(reader->Write(Rec(6)).str(), "00");
 }
 
+TEST_F(SqliteIndexedFileTest, ReadsShareOneViewUntilTheNextCommitAndWritesBuildOnTheLatest) {
+  CreateWith(2);
+  std::unique_ptr<IndexedFile> writer;
+  std::unique_ptr<IndexedFile> reader;
+  ASSERT_EQ(Open(&writer).str(), "00");
+  ASSERT_EQ(Open(&reader).str(), "00");
+  std::string record;
+  ASSERT_EQ(reader->Read("0000", &record).str(), "00");
+  ASSERT_EQ(writer->Write(Rec(5)).str(), "00");
+  ASSERT_EQ(writer->Commit().str(), "00");
+  // The reads between two commits see the file as it was at the first of them.
+  EXPECT_EQ(reader->Read("0005", &record).str(), "23");
+  ASSERT_EQ(reader->Commit().str(), "00");
+  EXPECT_EQ(reader->Read("0005", &record).str(), "00");
+  // Another change meanwhile does not make a write after reads fail: the write starts on the
+  // file as it is now, and sees it.
+  ASSERT_EQ(writer->Delete("0001").str(), "00");
+  ASSERT_EQ(writer->Commit().str(), "00");
+  EXPECT_EQ(reader->Write(Rec(6)).str(), "00");
+  EXPECT_EQ(reader->Read("0001", &record).str(), "23");
+  EXPECT_EQ(reader->Rewrite(Rec(1)).str(), "23");
+  ASSERT_EQ(reader->Commit().str(), "00");
+  EXPECT_EQ(writer->Read("0006", &record).str(), "00");
+}
+
 TEST_F(SqliteIndexedFileTest, FileHeldExclusivelyByAnotherProgramGives93) {
   CreateWith(1);
   sqlite3* db = nullptr;

@@ -334,25 +334,25 @@ TEST_F(DamagedFilesTest, RecordsChangedByHandAreShownWithoutACrash) {
       "!!"
       "\x1b[31m";
   const std::string edits[][2] = {
-      {"GOLFSTAT.DAT", "UPDATE records SET rec = CAST('" + bad_round +
+      {"GOLFSTAT.DAT", "UPDATE records SET rest = CAST('" + bad_round.substr(16) +
                            "' AS BLOB) WHERE pk = "
                            "CAST('0001120240110131' AS BLOB)"},
       {"GOLFSTAT.DAT",
-       "UPDATE records SET rec = CAST(substr(rec, 1, 20) AS BLOB) WHERE pk = "
+       "UPDATE records SET rest = CAST(substr(rest, 1, 4) AS BLOB) WHERE pk = "
        "CAST('0002120240111131' AS BLOB)"},
       {"GOLFSTAT.DAT",
-       "UPDATE records SET rec = CAST(rec || rec AS BLOB) WHERE pk = "
+       "UPDATE records SET rest = CAST(rest || rest AS BLOB) WHERE pk = "
        "CAST('0003120240112131' AS BLOB)"},
       {"MEMBER.DAT",
-       "UPDATE records SET rec = CAST('00041' || 'lower case \t name' AS BLOB) "
+       "UPDATE records SET rest = CAST('lower case \t name' AS BLOB) "
        "WHERE pk = CAST('00041' AS BLOB)"},
       {"MEMBER.DAT",
-       "UPDATE records SET rec = CAST(substr(rec, 1, 43) || 'X' || "
-       "substr(rec, 45) || 'EXTRA' AS BLOB) WHERE pk = CAST('00051' AS BLOB)"},
+       "UPDATE records SET rest = CAST(substr(rest, 1, 38) || 'X' || "
+       "substr(rest, 40) || 'EXTRA' AS BLOB) WHERE pk = CAST('00051' AS BLOB)"},
       {"COURSE.DAT",
-       "UPDATE records SET rec = CAST('2' || substr(rec, 2, 50) || 'ABXY7Z' || "
+       "UPDATE records SET rest = CAST(substr(rest, 1, 49) || 'ABXY7Z' || "
        "'3x5?9\x7f 0-+3x5?9\x7f 0-' AS BLOB) WHERE pk = CAST('2' AS BLOB)"},
-      {"COURSE.DAT", "UPDATE records SET rec = CAST('3' AS BLOB) WHERE pk = CAST('3' AS BLOB)"},
+      {"COURSE.DAT", "UPDATE records SET rest = CAST('' AS BLOB) WHERE pk = CAST('3' AS BLOB)"},
   };
   e2e::WorkDir dir;
   Pristine().CopyTo(dir.path());
