@@ -173,7 +173,7 @@ sqlite3* RawOpen(const std::string& path) {
     abort();
   }
   sqlite3_exec(db,
-               "PRAGMA cache_size=-8192; PRAGMA cache_spill=8192; PRAGMA secure_delete=OFF;"
+               "PRAGMA cache_size=-10240; PRAGMA cache_spill=ON; PRAGMA secure_delete=OFF;"
                "PRAGMA synchronous=FULL;"
                "PRAGMA journal_mode=WAL;",
                nullptr, nullptr, nullptr);
@@ -186,8 +186,8 @@ sqlite3_stmt* RawPrepare(sqlite3* db, const char* sql) {
   return stmt;
 }
 
-void RawCopy(sqlite3_stmt* stmt, int column, std::string* out) {
-  out->assign(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
+void RawAppend(sqlite3_stmt* stmt, int column, std::string* out) {
+  out->append(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
               static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
@@ -221,12 +221,12 @@ void BM_Load_Raw(benchmark::State& state) {
     state.ResumeTiming();
     Check(store->Create(path, kRecordLength, spec), "create");  // the same tables
     sqlite3* db = RawOpen(path);
-    sqlite3_stmt* insert = RawPrepare(db, "INSERT INTO records(pk, rec) VALUES(?1, ?2)");
+    sqlite3_stmt* insert = RawPrepare(db, "INSERT INTO records(pk, rest) VALUES(?1, ?2)");
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int j : w.load_order) {
       const std::string& record = w.rounds[static_cast<size_t>(j)];
       sqlite3_bind_blob(insert, 1, record.data(), 16, SQLITE_STATIC);
-      sqlite3_bind_blob(insert, 2, record.data(), kRecordLength, SQLITE_STATIC);
+      sqlite3_bind_blob(insert, 2, record.data() + 16, kRecordLength - 16, SQLITE_STATIC);
       if (sqlite3_step(insert) != SQLITE_DONE) abort();
       sqlite3_reset(insert);
     }
@@ -257,16 +257,21 @@ void BM_RandomRead_Layer(benchmark::State& state) {
 void BM_RandomRead_Raw(benchmark::State& state) {
   const Workload& w = TheWorkload();
   sqlite3* db = RawOpen(LoadedFile());
-  sqlite3_stmt* read = RawPrepare(db, "SELECT rec FROM records WHERE pk = ?1");
+  sqlite3_stmt* read = RawPrepare(db, "SELECT rest FROM records WHERE pk = ?1");
   std::string record;
+  // One read transaction, as the layer holds between commits.
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   for (auto _ : state) {
     for (int j : w.read_list) {
-      sqlite3_bind_blob(read, 1, w.rounds[static_cast<size_t>(j)].data(), 16, SQLITE_STATIC);
+      const std::string& key = w.rounds[static_cast<size_t>(j)];
+      sqlite3_bind_blob(read, 1, key.data(), 16, SQLITE_STATIC);
       if (sqlite3_step(read) != SQLITE_ROW) abort();
-      RawCopy(read, 0, &record);
+      record.assign(key.data(), 16);
+      RawAppend(read, 0, &record);
       sqlite3_reset(read);
     }
   }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_finalize(read);
   sqlite3_close(db);
   SetPerOperation(state, static_cast<double>(w.read_list.size()));
@@ -298,7 +303,9 @@ void ScanRaw(benchmark::State& state, const char* sql) {
   for (auto _ : state) {
     int rc;
     while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
-      RawCopy(scan, 0, &record);
+      record.clear();
+      RawAppend(scan, 0, &record);
+      RawAppend(scan, 1, &record);
       ++records;
     }
     if (rc != SQLITE_DONE) abort();
@@ -311,11 +318,11 @@ void ScanRaw(benchmark::State& state, const char* sql) {
 
 void BM_ScanPrimary_Layer(benchmark::State& state) { ScanLayer(state, 0); }
 void BM_ScanPrimary_Raw(benchmark::State& state) {
-  ScanRaw(state, "SELECT rec FROM records ORDER BY pk");
+  ScanRaw(state, "SELECT pk, rest FROM records ORDER BY pk");
 }
 void BM_ScanAlternate1_Layer(benchmark::State& state) { ScanLayer(state, 1); }
 void BM_ScanAlternate1_Raw(benchmark::State& state) {
-  ScanRaw(state, "SELECT rec FROM records ORDER BY k1, pk");
+  ScanRaw(state, "SELECT pk, rest FROM records ORDER BY k1, pk");
 }
 
 BENCHMARK(BM_Load_Layer)->Unit(benchmark::kMillisecond)->Iterations(2);

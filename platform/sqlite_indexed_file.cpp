@@ -122,11 +122,11 @@ FileStatus Configure(const Connection& connection, int busy_timeout_ms) {
   sqlite3_busy_timeout(connection.db(), busy_timeout_ms);
   sqlite3_db_config(connection.db(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(connection.db(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  // About 8 MB of cache, whatever the file size: a transaction that changes more pages than
-  // that (a bulk load) spills them into the log as it goes rather than holding them all in
-  // memory.
+  // About 10 MB of cache, whatever the file size: a transaction that changes more pages than
+  // that (a bulk load, a long cascade) spills them into the log as it goes rather than
+  // holding them all in memory.
   return connection.Exec(
-      "PRAGMA cache_size=-8192;"
+      "PRAGMA cache_size=-10240;"
       "PRAGMA cache_spill=ON;"
       "PRAGMA secure_delete=OFF;"
       "PRAGMA synchronous=FULL;");
@@ -463,8 +463,9 @@ FileStatus SqliteIndexedFile::ReadOn(Direction direction, std::string* record) {
     past_end_direction_ = direction;
     return FileStatus::AtEnd();
   }
-  CopyRecord(live_->Column(0), live_->Column(1), record);
-  last_pk_.assign(live_->Column(0));
+  const std::string_view pk = live_->Column(0);
+  CopyRecord(pk, live_->Column(1), record);
+  last_pk_.assign(pk);
   if (key_index_ > 0) last_key_.assign(live_->Column(2));
   position_ = Position::kAfter;
   status = StepLive();
