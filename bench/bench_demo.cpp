@@ -7,9 +7,27 @@
 
 #include "platform/indexed_file.h"
 #include "platform/text_file.h"
+#include "shared/data_files.h"
 #include "tools/demo.h"
 
 namespace bench {
+
+namespace {
+
+bool Opens(const std::string& dir) {
+  auto store = platform::NewDiskIndexedFileStore();
+  for (const shared::DataFileLayout& layout : shared::kDataFiles) {
+    std::unique_ptr<platform::IndexedFile> file;
+    if (!store->Open(dir + "/" + std::string(layout.name), layout.record_length,
+                     shared::KeySpecOf(layout.file), &file)
+             .ok()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string DemoDir(const std::string& prefix, int members, long rounds) {
   const char* cache = std::getenv("PARSCRIBE_BENCH_CACHE");
@@ -18,8 +36,9 @@ std::string DemoDir(const std::string& prefix, int members, long rounds) {
             : std::filesystem::temp_directory_path() / "parscribe-bench-cache";
   const std::string path =
       (base / (prefix + "-" + std::to_string(members) + "x" + std::to_string(rounds))).string();
-  // DATE.CTL is written last: its presence tells a complete directory.
-  if (!std::filesystem::exists(path + "/DATE.CTL")) {
+  // DATE.CTL is written last: its presence tells a complete directory. A directory made by
+  // an earlier build whose files this store no longer opens is made afresh.
+  if (!std::filesystem::exists(path + "/DATE.CTL") || !Opens(path)) {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     tools::DemoOptions options;

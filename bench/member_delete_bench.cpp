@@ -73,7 +73,7 @@ std::string CachedRoundFile() {
       cache != nullptr ? std::filesystem::path(cache)
                        : std::filesystem::temp_directory_path() / "parscribe-bench-cache";
   std::filesystem::create_directories(dir);
-  return (dir / "member_delete_v1_GOLFSTAT.DAT").string();
+  return (dir / "member_delete_v2_GOLFSTAT.DAT").string();
 }
 
 // Builds the 1,000,000-round file unless the cache holds it already (complete: a file is

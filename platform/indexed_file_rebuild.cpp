@@ -39,7 +39,9 @@ class Database {
   // Opens |path| for reading and writing (never creating it). Returns the SQLite result.
   int Open(const std::string& path) {
     Close();
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE,
+    // One thread per connection: no locking on every call.
+    int rc = sqlite3_open_v2(path.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc == SQLITE_OK) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     return rc;
@@ -605,9 +607,8 @@ FileStatus Rebuild::Place(IndexedFileBuilder& builder, std::string_view record, 
   return FileStatus::Ok();
 }
 
-// The records are read back through the store in primary-key order; each alternate key is
-// read back from its index alone (value and primary key, in index order), which shows the
-// index whole and in order without looking up every record a second time.
+// The records are read back through the store in primary-key order; the alternate keys are
+// checked from their indexes alone, without looking up every record a second time.
 FileStatus Rebuild::Verify(const std::string& file_path) {
   const long expected = report_.records_written;
   auto count_fault = [&](size_t k, long count) {
@@ -643,31 +644,30 @@ FileStatus Rebuild::Verify(const std::string& file_path) {
     status = file->Close();
     if (!status.ok()) return Fail(status, "the rebuilt file cannot be closed");
   }
+  // SQLite's quick check walks every page of the table and of each index: each B-tree whole,
+  // its entries in order. Then each alternate key's index is read alone (no record looked
+  // up: the entries hold the primary key) and must hold one entry per record.
   Database db;
   int rc = db.Open(file_path);
+  if (rc == SQLITE_OK) {
+    Progress("Checking the structure of every key");
+    Query check;
+    rc = check.Prepare(db, "PRAGMA quick_check(1)");
+    if (rc == SQLITE_OK && (rc = check.Step()) == SQLITE_ROW) {
+      rc = SQLITE_OK;
+      if (check.Column(0) != "ok") {
+        return Fail(FileStatus::IoError(),
+                    "the rebuilt file fails its check: " + std::string(check.Column(0)));
+      }
+    }
+  }
   for (size_t k = 1; k < spec_.keys.size() && rc == SQLITE_OK; ++k) {
     Progress("Verifying key " + std::to_string(k + 1) + " of " + std::to_string(spec_.keys.size()));
-    const std::string column = "k" + std::to_string(k);
     Query scan;
-    rc = scan.Prepare(db, "SELECT " + column + ", pk FROM records INDEXED BY records_" + column +
-                              " ORDER BY " + column + ", pk");
+    rc = scan.Prepare(db, "SELECT pk FROM records INDEXED BY records_k" + std::to_string(k));
     if (rc != SQLITE_OK) break;
-    const auto length = static_cast<size_t>(spec_.keys[k].length());
-    std::string previous_value, previous_pk;
     long count = 0;
-    while ((rc = scan.Step()) == SQLITE_ROW) {
-      const std::string_view value = scan.Column(0), pk = scan.Column(1);
-      if (value.size() != length) return order_fault(k);
-      if (count > 0) {
-        const int order = value.compare(previous_value);
-        const bool in_order = spec_.keys[k].duplicates ? order > 0 || (order == 0 && pk > previous_pk)
-                                                       : order > 0;
-        if (!in_order) return order_fault(k);
-      }
-      previous_value.assign(value);
-      previous_pk.assign(pk);
-      ++count;
-    }
+    while ((rc = scan.Step()) == SQLITE_ROW) ++count;
     if (rc != SQLITE_DONE) break;
     rc = SQLITE_OK;
     if (count != expected) return count_fault(k, count);
