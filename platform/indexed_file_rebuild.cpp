@@ -83,6 +83,11 @@ class Query {
     sqlite3_bind_blob(stmt_, index, value.empty() ? "" : value.data(),
                       static_cast<int>(value.size()), SQLITE_TRANSIENT);
   }
+  // |value| must stay unchanged until the statement is reset.
+  void BindStatic(int index, std::string_view value) {
+    sqlite3_bind_blob(stmt_, index, value.empty() ? "" : value.data(),
+                      static_cast<int>(value.size()), SQLITE_STATIC);
+  }
   int Step() { return sqlite3_step(stmt_); }
   void Reset() { sqlite3_reset(stmt_); }
   std::string_view Column(int index) const {
@@ -152,6 +157,7 @@ struct IndexedFileBuilder::Impl {
   int record_length = 0;
   KeySpec spec;
   std::unique_ptr<StoredRecord> layout;
+  std::string key;   // of the record being added
   std::string rest;  // of the record being added
   Database db;
   Query insert;
@@ -231,8 +237,9 @@ FileStatus IndexedFileBuilder::Start(const std::string& path, int record_length,
 FileStatus IndexedFileBuilder::Add(std::string_view record) {
   Impl& b = *impl_;
   if (record.size() != static_cast<size_t>(b.record_length)) return FileStatus::BadRecordLength();
-  b.insert.Bind(1, b.spec.keys[0].Extract(record));
-  b.insert.Bind(2, b.layout->Rest(record, &b.rest));
+  b.key = b.spec.keys[0].Extract(record);
+  b.insert.BindStatic(1, b.key);
+  b.insert.BindStatic(2, b.layout->Rest(record, &b.rest));
   const int rc = b.insert.Step();
   b.insert.Reset();
   if (rc == SQLITE_DONE) {
