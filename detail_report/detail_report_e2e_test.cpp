@@ -189,6 +189,17 @@ TEST_F(DetailReportE2eTest, WithoutPrinterSettingEveryReportGoesToANewFile) {
   }
 }
 
+TEST_F(DetailReportE2eTest, QuitBeforePrintingLeavesNoReportFile) {
+  auto p = Start("");
+  ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+  p->Type("1\r");
+  p->Esc();
+  ASSERT_TRUE(p->WaitFor("Quit Report?  (Y/N): N", 23, 3));
+  p->Type("Y\r");
+  EXPECT_EQ(p->WaitExit(), 0);
+  EXPECT_TRUE(ReportFiles().empty());
+}
+
 TEST_F(DetailReportE2eTest, QuitAtTheQuitPromptPrintsNothing) {
   auto p = Start(PrintPath());
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));

@@ -34,9 +34,10 @@ FileStatus StatusFromErrno(int error) {
 // ever printed twice, nor half a line lost.
 class DescriptorPrinter : public PrintDevice {
  public:
-  // |fd| is owned; |child| is the command reading from it, or -1.
-  DescriptorPrinter(int fd, pid_t child, std::string destination)
-      : fd_(fd), child_(child), destination_(std::move(destination)) {}
+  // |fd| is owned; |child| is the command reading from it, or -1. |new_file|: the
+  // destination is a file made for this report, removed again if the report stays empty.
+  DescriptorPrinter(int fd, pid_t child, std::string destination, bool new_file = false)
+      : fd_(fd), child_(child), destination_(std::move(destination)), new_file_(new_file) {}
   ~DescriptorPrinter() override { (void)Close(); }
   DescriptorPrinter(const DescriptorPrinter&) = delete;
   DescriptorPrinter& operator=(const DescriptorPrinter&) = delete;
@@ -64,6 +65,7 @@ class DescriptorPrinter : public PrintDevice {
       break;
     }
     if (child_ >= 0) sigaction(SIGPIPE, &saved, nullptr);
+    if (done > 0) written_ = true;
     if (status == FileStatus::PrinterNotReady() && done > 0) {
       unfinished_ = std::string(bytes);
       unfinished_done_ = done;
@@ -79,6 +81,8 @@ class DescriptorPrinter : public PrintDevice {
     }
     if (close(fd_) != 0 && errno != EINTR && status.ok()) status = StatusFromErrno(errno);
     fd_ = -1;
+    // A report quit before its first line leaves no empty file behind.
+    if (new_file_ && !written_) (void)unlink(destination_.c_str());
     if (child_ >= 0) {
       if (WaitChild(child_) != 0 && status.ok()) status = FileStatus::IoError();
       child_ = -1;
@@ -92,6 +96,8 @@ class DescriptorPrinter : public PrintDevice {
   int fd_;
   pid_t child_;
   std::string destination_;
+  bool new_file_;
+  bool written_ = false;
   std::string unfinished_;  // the line last refused after part of it was written
   size_t unfinished_done_ = 0;
 };
@@ -127,7 +133,7 @@ FileStatus OpenNewReportFile(const std::string& working_dir, const std::string& 
     std::string path = base + (n == 1 ? "" : "-" + std::to_string(n)) + ".PRN";
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) {
-      *device = std::make_unique<DescriptorPrinter>(fd, -1, path);
+      *device = std::make_unique<DescriptorPrinter>(fd, -1, path, /*new_file=*/true);
       return FileStatus::Ok();
     }
     if (errno != EEXIST) return StatusFromErrno(errno);

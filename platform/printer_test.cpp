@@ -116,6 +116,21 @@ TEST_F(PrinterTest, UnsetGivesANewReportFileEachTime) {
   EXPECT_EQ(ReadFile(second->destination()), "two");
 }
 
+TEST_F(PrinterTest, ANewReportFileLeftEmptyIsRemovedAndAnAppendedFileIsKept) {
+  std::unique_ptr<PrintDevice> empty, printed, appended;
+  ASSERT_TRUE(OpenPrinter("", dir_, &empty).ok());
+  ASSERT_TRUE(OpenPrinter("", dir_, &printed).ok());
+  const std::string path = dir_ + "/LISTING.PRN";
+  ASSERT_TRUE(OpenPrinter(path, dir_, &appended).ok());
+  EXPECT_TRUE(printed->Write("one").ok());
+  EXPECT_TRUE(empty->Close().ok());
+  EXPECT_TRUE(printed->Close().ok());
+  EXPECT_TRUE(appended->Close().ok());
+  const std::vector<std::string> expected = {
+      "LISTING.PRN", std::filesystem::path(printed->destination()).filename().string()};
+  EXPECT_EQ(Files(), expected);
+}
+
 TEST_F(PrinterTest, ANewReportNeverOverwritesAnOldOne) {
   std::ofstream(dir_ + "/REPORT-20261212-101010.PRN") << "OLD";
   std::vector<std::unique_ptr<PrintDevice>> printers(3);
