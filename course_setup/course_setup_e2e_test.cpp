@@ -76,16 +76,6 @@ class CourseSetupE2eTest : public ::testing::Test {
     p.F(4);
     EXPECT_EQ(p.WaitExit(), 0);
   }
-  // Waits until the cursor stands at (line, col).
-  static bool WaitForCursor(PtyProgram& p, int line, int col) {
-    for (int i = 0; i < 250; ++i) {
-      if (p.Cursor() == std::make_pair(line, col)) return true;
-      p.Settle(20);
-    }
-    ADD_FAILURE() << "cursor not at " << line << "," << col << "\n" << p.FormatScreen();
-    return false;
-  }
-
   WorkDir dir_;
 };
 
@@ -136,7 +126,7 @@ TEST_F(CourseSetupE2eTest, RefusedParIsCountedUntilReplaced) {
   p->F(5);
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT ", 23, 3));
   EnterFields(*p, 2);
-  ASSERT_TRUE(WaitForCursor(*p, 13, 16));
+  ASSERT_TRUE(p->WaitForCursor(13, 16));
   p->Type("6");
   p->Enter();
   ASSERT_TRUE(p->WaitFor("Enter 3, 4, OR 5", 23, 3));
@@ -145,11 +135,11 @@ TEST_F(CourseSetupE2eTest, RefusedParIsCountedUntilReplaced) {
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT ", 23, 3));
   EXPECT_TRUE(p->WaitFor("38", 13, 73));
   EXPECT_EQ(p->TextAt(13, 16, 1), "6");
-  ASSERT_TRUE(WaitForCursor(*p, 13, 16));  // still on hole 1
+  ASSERT_TRUE(p->WaitForCursor(13, 16));  // still on hole 1
   p->Type("3");
   p->Enter();
   EXPECT_TRUE(p->WaitFor("35", 13, 73));
-  ASSERT_TRUE(WaitForCursor(*p, 13, 22));  // on to hole 2
+  ASSERT_TRUE(p->WaitForCursor(13, 22));  // on to hole 2
   p->Esc();
   ASSERT_TRUE(p->WaitFor("Quit MODIFY?  Q=Quit, R=Resume", 23, 3));
   p->Type("q");
@@ -168,11 +158,11 @@ TEST_F(CourseSetupE2eTest, ReviseAtTheSavePromptGoesToHole18) {
   p->F(5);
   EnterFields(*p, 20);
   ASSERT_TRUE(p->WaitFor("Save Changes?  S=Save, R=Revise", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 23, 35));
+  ASSERT_TRUE(p->WaitForCursor(23, 35));
   p->Type("r");
   p->Enter();
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT ", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 19, 64));
+  ASSERT_TRUE(p->WaitForCursor(19, 64));
   p->Type("5");
   p->Enter();
   ASSERT_TRUE(p->WaitFor("Save Changes?  S=Save, R=Revise", 23, 3));
@@ -190,7 +180,7 @@ TEST_F(CourseSetupE2eTest, QuitRestoresTheRecordAsItWas) {
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->WaitForLines(kFrontScreen));
   p->F(5);
-  ASSERT_TRUE(WaitForCursor(*p, 9, 17));
+  ASSERT_TRUE(p->WaitForCursor(9, 17));
   p->Type("OTHER COURSE");
   p->Enter();
   p->Type("OTHER GROUP");
@@ -201,11 +191,11 @@ TEST_F(CourseSetupE2eTest, QuitRestoresTheRecordAsItWas) {
   p->Enter();
   p->Type("5");
   p->Enter();
-  ASSERT_TRUE(WaitForCursor(*p, 13, 34));
+  ASSERT_TRUE(p->WaitForCursor(13, 34));
   EXPECT_EQ(p->TextAt(13, 73, 2), "37");
   p->F(4);
   ASSERT_TRUE(p->WaitFor("Quit MODIFY?  Q=Quit, R=Resume", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 23, 34));
+  ASSERT_TRUE(p->WaitForCursor(23, 34));
   p->Type("x");
   p->Enter();  // not an answer: asked again
   p->Type("Q");
@@ -222,7 +212,7 @@ TEST_F(CourseSetupE2eTest, NamesSavedOnMiddleGoIntoEveryTeeArea) {
   p->F(2);
   ASSERT_TRUE(p->WaitFor("2  [Middle]", 7, 40));
   p->F(5);
-  ASSERT_TRUE(WaitForCursor(*p, 9, 17));
+  ASSERT_TRUE(p->WaitForCursor(9, 17));
   p->Type("AUGUSTA");
   p->Enter();
   p->Type("MASTERS CLUB");
@@ -291,7 +281,7 @@ TEST_F(CourseSetupE2eTest, AFreshCourseFileCanBeSetUpFromTheStart) {
       "543543543";
   for (int tee_area = 1; tee_area <= 3; ++tee_area) {
     p->F(5);
-    ASSERT_TRUE(WaitForCursor(*p, 9, 17));
+    ASSERT_TRUE(p->WaitForCursor(9, 17));
     if (tee_area == 1) {
       p->Type("PINE VALLEY");
       p->Enter();

@@ -6,6 +6,7 @@
 #include "course_setup/field_cursor.h"
 #include "shared/edit_pattern.h"
 #include "shared/screen_frame.h"
+#include "shared/tee_area_name.h"
 
 namespace course_setup {
 namespace {
@@ -37,13 +38,6 @@ void DrawNineLabels(platform::Terminal& terminal, int first_line, int first_hole
 
 }  // namespace
 
-std::string_view TeeAreaLabel(std::string_view tee_area) {
-  if (tee_area == "1") return "[Front] ";
-  if (tee_area == "2") return "[Middle]";
-  if (tee_area == "3") return "[Back]  ";
-  return "";
-}
-
 void ShowNinePars(platform::Terminal& terminal, const shared::CourseRecord& record) {
   terminal.Display(HoleParField(1).line, kNineParCol,
                    shared::LeadingZerosAsSpaces(record.front_nine_par));
@@ -58,7 +52,7 @@ void ShowTeeArea(shared::Program& program, shared::CourseRecord* current) {
   terminal.Display(5, 28, ">>> GOLF COURSE SETUP <<<");
   terminal.Display(7, 30, "TEE AREA:");
   terminal.Display(7, 40, current->tee_area, true);
-  terminal.Display(7, 43, TeeAreaLabel(current->tee_area));
+  terminal.Display(7, 43, shared::TeeAreaName(current->tee_area.empty() ? ' ' : current->tee_area[0]));
   DrawParGrid(terminal, kFrontGridLine);
   DrawParGrid(terminal, kBackGridLine);
   DrawNineLabels(terminal, kFrontGridLine, 1);

@@ -23,9 +23,6 @@ struct TeeArea {
 inline constexpr std::string_view kBrowseLegend = "F1=PREV-R   F2=NEXT-R   F4=QUIT   F5=MODIFY";
 inline constexpr std::string_view kModifyLegend = "F1=PREV-F   F4=QUIT";
 
-// "[Front] ", "[Middle]" or "[Back]  " for tee area "1", "2" or "3"; "" for anything else.
-std::string_view TeeAreaLabel(std::string_view tee_area);
-
 // Redraws the whole screen for |*current| (frame, title, tee area, banner, grids and pars),
 // recomputes its three par totals into it, shows the front-nine and back-nine pars and
 // writes the browse key legend.

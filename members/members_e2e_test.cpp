@@ -54,18 +54,9 @@ class MembersE2eTest : public ::testing::Test {
     dir_.Load("GOLFSTAT.DAT", lines);
   }
 
-  // Waits until the cursor stands at (line, col).
-  static bool WaitForCursor(PtyProgram& p, int line, int col) {
-    for (int i = 0; i < 250; ++i) {
-      if (p.Cursor() == std::make_pair(line, col)) return true;
-      p.Settle(20);
-    }
-    ADD_FAILURE() << "cursor not at " << line << "," << col << "\n" << p.FormatScreen();
-    return false;
-  }
   // Once the cursor is at (line, col): types |text| and Enter.
   static void Field(PtyProgram& p, int line, int col, std::string_view text) {
-    ASSERT_TRUE(WaitForCursor(p, line, col));
+    ASSERT_TRUE(p.WaitForCursor(line, col));
     p.Type(text);
     p.Enter();
   }
@@ -110,7 +101,7 @@ class MembersE2eTest : public ::testing::Test {
   // The browse key: waits for the browse legend, then presses F|n|.
   static void Browse(PtyProgram& p, int n) {
     ASSERT_TRUE(p.WaitFor(kBrowseLegend, 23, 3));
-    ASSERT_TRUE(WaitForCursor(p, 23, 60));
+    ASSERT_TRUE(p.WaitForCursor(23, 60));
     p.F(n);
   }
 
@@ -137,7 +128,7 @@ TEST_F(MembersE2eTest, AddShowsTheFormAndStoresTheMember) {
   EXPECT_EQ(p->TextAt(11, 31, 10), "SMITH JOHN");
   EXPECT_TRUE(p->CellAt(10, 34).bold);
   EXPECT_FALSE(p->CellAt(10, 37).bold);
-  EXPECT_TRUE(WaitForCursor(*p, 23, 34));
+  EXPECT_TRUE(p->WaitForCursor(23, 34));
   p->Type("s");
   p->Enter();
   ASSERT_TRUE(p->WaitFor("Member Added!", 23, 3));
@@ -220,7 +211,7 @@ TEST_F(MembersE2eTest, EscThenQWritesNothing) {
   Field(*p, 10, 31, "5");
   Field(*p, 10, 39, "2");
   Field(*p, 11, 31, "smith");
-  ASSERT_TRUE(WaitForCursor(*p, 12, 31));
+  ASSERT_TRUE(p->WaitForCursor(12, 31));
   p->Esc();
   Answer(*p, "Quit ADD?  Q=Quit, R=Resume", "Q");
   EXPECT_EQ(p->WaitExit(), 0);
@@ -279,7 +270,7 @@ TEST_F(MembersE2eTest, NameBeyondTheLastAsksAgain) {
   Field(*p, 11, 31, "zzz");
   Acknowledge(*p, "No Records Found Meeting Search Criteria!");
   ASSERT_TRUE(p->WaitFor(kFieldLegend, 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 11, 31));
+  ASSERT_TRUE(p->WaitForCursor(11, 31));
   Quit(*p, "Quit BROWSE?  Q=Quit, R=Resume");
 }
 
@@ -348,7 +339,7 @@ TEST_F(MemberDeleteE2eTest, QuitModifyAfterADeleteLetsF4ReturnToTheSearch) {
   Browse(*p, 2);
   ASSERT_TRUE(p->WaitFor("TAYLOR", 11, 31));
   Browse(*p, 5);
-  ASSERT_TRUE(WaitForCursor(*p, 11, 31));
+  ASSERT_TRUE(p->WaitForCursor(11, 31));
   p->Esc();
   Answer(*p, "Quit MODIFY?  Q=Quit, R=Resume", "q");
   Browse(*p, 4);

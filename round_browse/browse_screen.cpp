@@ -7,6 +7,7 @@
 #include "shared/date_check.h"
 #include "shared/fatal_error.h"
 #include "shared/screen_frame.h"
+#include "shared/tee_area_name.h"
 
 namespace round_browse {
 namespace {
@@ -23,15 +24,6 @@ std::string_view MemberStatusLabel(std::string_view status) {
 }
 
 }  // namespace
-
-std::string TeeName(char tee_area) {
-  switch (tee_area) {
-    case '1': return "[Front] ";
-    case '2': return "[Middle]";
-    case '3': return "[Back]  ";
-    default: return std::string(8, ' ');
-  }
-}
 
 std::string_view RoundTypeLabel(char round_type) {
   switch (round_type) {
@@ -62,7 +54,7 @@ void ShowRoundHeader(BrowseContext& context) {
   terminal.Display(9, 48, round.round_number, true);
   terminal.Display(9, 54, "TEE AREA:");
   terminal.Display(9, 64, round.tee_area, true);
-  terminal.Display(9, 67, TeeName(round.tee_area[0]));
+  terminal.Display(9, 67, shared::TeeAreaName(round.tee_area[0]));
 }
 
 void ShowCurrentRound(BrowseContext& context) {

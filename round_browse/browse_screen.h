@@ -13,8 +13,6 @@ inline constexpr std::string_view kBrowseLegend =
     "F1=PREV-R  F2=NEXT-R  F3=SCREEN  F4=QUIT  F5=MODIFY  F6=DELETE  F7=DATE";
 inline constexpr std::string_view kRecordDeleted = "Record Deleted - Can Not Modify!";
 
-// "[Front] ", "[Middle]", "[Back]  " for '1', '2', '3'; 8 spaces otherwise.
-std::string TeeName(char tee_area);
 // "[FRONT-9]", "[BACK-9] ", "[18-HOLE]" for '1', '2', '3'; 9 spaces otherwise.
 std::string_view RoundTypeLabel(char round_type);
 

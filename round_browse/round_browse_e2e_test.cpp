@@ -86,20 +86,11 @@ class RoundBrowseE2eTest : public ::testing::Test {
     return PtyProgram::Start(options);
   }
 
-  static bool WaitForCursor(PtyProgram& p, int line, int col) {
-    for (int i = 0; i < 250; ++i) {
-      if (p.Cursor() == std::make_pair(line, col)) return true;
-      p.Settle(20);
-    }
-    ADD_FAILURE() << "cursor not at " << line << "," << col << "\n" << p.FormatScreen();
-    return false;
-  }
-
   // Types the member ID and the date (blank when empty), answers "Y" and waits for browsing.
   static void Search(PtyProgram& p, const std::string& number, const std::string& suffix,
                      const std::string& date = "") {
     ASSERT_TRUE(p.WaitFor(">> BROWSE ROUNDS <<", 13, 31));
-    ASSERT_TRUE(WaitForCursor(p, 7, 20));
+    ASSERT_TRUE(p.WaitForCursor(7, 20));
     p.Type(number + "\r" + suffix + "\r" + date + "\r");
     ASSERT_TRUE(p.WaitFor("Begin Search? (Y/N):", 23, 3));
     p.Type("Y\r");
@@ -108,7 +99,7 @@ class RoundBrowseE2eTest : public ::testing::Test {
   static void WaitForBrowse(PtyProgram& p) {
     ASSERT_TRUE(p.WaitFor("F1=PREV-R  F2=NEXT-R  F3=SCREEN  F4=QUIT  F5=MODIFY  F6=DELETE  F7=DATE",
                           23, 3));
-    ASSERT_TRUE(WaitForCursor(p, 23, 76));
+    ASSERT_TRUE(p.WaitForCursor(23, 76));
   }
 
   // Waits for a message beside "Press [Enter]" and confirms it.
@@ -127,7 +118,7 @@ class RoundBrowseE2eTest : public ::testing::Test {
     ASSERT_TRUE(p.WaitFor(">> BROWSE ROUNDS <<", 13, 31));
     p.Esc();
     ASSERT_TRUE(p.WaitFor("Quit BROWSE?  Q=Quit, R=Resume", 23, 3));
-    ASSERT_TRUE(WaitForCursor(p, 23, 34));
+    ASSERT_TRUE(p.WaitForCursor(23, 34));
     p.Type("Q\r");
     EXPECT_EQ(p.WaitExit(), 0);
   }
@@ -199,7 +190,7 @@ TEST_F(RoundBrowseE2eTest, OnlyEarlierRoundsFindNothing) {
   Search(*p, "12", "1", "06162026");
   Confirm(*p, "No Records Found Meeting Search Criteria!");
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 9, 22));
+  ASSERT_TRUE(p->WaitForCursor(9, 22));
   EXPECT_EQ(p->TextAt(7, 20, 8), "  12 - 1");
   // The criteria stay: another date finds the round of that day.
   p->Type("06152026\r");
@@ -218,7 +209,7 @@ TEST_F(RoundBrowseE2eTest, DeletingTheOnlyRoundThenPreviousEndsTheProgram) {
   WaitForBrowse(*p);
   p->F(6);
   ASSERT_TRUE(p->WaitFor("Delete This Record? (Y/N): ", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 23, 30));
+  ASSERT_TRUE(p->WaitForCursor(23, 30));
   p->Type("Y\r");
   WaitForBrowse(*p);
   EXPECT_EQ(Shown(*p), "JONES, MARY 03/01/2026");  // the deleted round stays visible
@@ -238,15 +229,15 @@ TEST_F(RoundBrowseE2eTest, ModifyQuitLeavesTheRecordAsItWas) {
   WaitForBrowse(*p);
   p->F(5);
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT   F7=TOGGLE", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 13, 16));
+  ASSERT_TRUE(p->WaitForCursor(13, 16));
   p->Type("4\r3\r");
   ASSERT_TRUE(p->WaitFor("42 45  87", 13, 69));
   p->Esc();
   ASSERT_TRUE(p->WaitFor("Quit MODIFY?  Q=Quit, R=Resume", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 23, 34));
+  ASSERT_TRUE(p->WaitForCursor(23, 34));
   p->Type("Q\r");
   ASSERT_TRUE(p->WaitForLines(kEighteenHoleScreen));
-  ASSERT_TRUE(WaitForCursor(*p, 23, 76));
+  ASSERT_TRUE(p->WaitForCursor(23, 76));
   Quit(*p);
   EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"), before);
 }
@@ -258,11 +249,11 @@ TEST_F(RoundBrowseE2eTest, ModifySaveStoresTheChangeAndShowsTheNewTotals) {
   Search(*p, "12", "1", "06152026");
   WaitForBrowse(*p);
   p->F(5);
-  ASSERT_TRUE(WaitForCursor(*p, 13, 16));
+  ASSERT_TRUE(p->WaitForCursor(13, 16));
   p->Type("4\r");
   for (int cell = 2; cell <= 90; ++cell) p->Enter();
   ASSERT_TRUE(p->WaitFor("Save Changes?  S=Save, R=Revise", 23, 3));
-  ASSERT_TRUE(WaitForCursor(*p, 23, 35));
+  ASSERT_TRUE(p->WaitForCursor(23, 35));
   p->Type("S\r");
   ASSERT_TRUE(p->WaitFor("Round Changed!", 23, 3));
   WaitForBrowse(*p);
@@ -325,7 +316,7 @@ TEST_F(RoundBrowseE2eTest, AccountingDateBoxLeavesTheScreenAsItWas) {
   ASSERT_TRUE(p->WaitFor("ACCOUNTING DATE", 13, 33));
   EXPECT_TRUE(p->WaitFor("For Billing Purposes", 17, 30));
   ASSERT_TRUE(p->WaitFor("12122026", 15, 36));
-  ASSERT_TRUE(WaitForCursor(*p, 15, 36));
+  ASSERT_TRUE(p->WaitForCursor(15, 36));
   p->Enter();
   ASSERT_TRUE(p->WaitFor("12/12/2026", 15, 35));
   ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
@@ -337,11 +328,11 @@ TEST_F(RoundBrowseE2eTest, AccountingDateBoxLeavesTheScreenAsItWas) {
 
   // 02/30/1999 is refused and the stored date offered again; then another date.
   p->F(7);
-  ASSERT_TRUE(WaitForCursor(*p, 15, 36));
+  ASSERT_TRUE(p->WaitForCursor(15, 36));
   p->Type("02301999\r");
   Confirm(*p, "Enter a valid date from 01/01/1980 to 12/31/2079");
   ASSERT_TRUE(p->WaitFor("12122026", 15, 36));
-  ASSERT_TRUE(WaitForCursor(*p, 15, 36));
+  ASSERT_TRUE(p->WaitForCursor(15, 36));
   p->Type("01152027\r");
   ASSERT_TRUE(p->WaitFor("01/15/2027", 15, 35));
   ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
