@@ -15,7 +15,7 @@ namespace {
 using platform::FileStatus;
 using shared::MemberRecord;
 using testing::Member;
-using testing::Op;
+using shared::FileOp;
 using testing::TestBed;
 
 constexpr const char* kAdd = "(+1+5)";
@@ -49,30 +49,30 @@ TEST_F(AddMemberTest, WritesTheMemberAsEnteredWithTheNameInUpperCase) {
   EXPECT_EQ(bed_.Records(shared::DataFile::kMembers)[0].substr(0, 15), "00052SMITH JOHN");
 
   const int save = Wait("Save Member?  S=Save, R=Revise", 23, 3);
-  EXPECT_EQ(bed_.terminal().At(save, 10, 31, 9), "   5  - 2");
-  EXPECT_EQ(bed_.terminal().CursorAt(save), std::make_pair(23, 34));
+  EXPECT_EQ(bed_.terminal().waits().at(save).TextAt(10, 31, 9), "   5  - 2");
+  EXPECT_EQ(bed_.terminal().waits().at(save).cursor(), std::make_pair(23, 34));
   EXPECT_EQ(bed_.clock().messages(), std::vector<std::string>{"Member Added!"});
   // Then a fresh form.
   const int fresh = Wait("   0  - 1", 10, 31, save + 1);
-  EXPECT_EQ(bed_.terminal().At(fresh, 11, 31, 30), std::string(30, ' '));
-  EXPECT_EQ(bed_.terminal().At(fresh, 23, 3, 19), "F1=PREV-F   F4=QUIT");
+  EXPECT_EQ(bed_.terminal().waits().at(fresh).TextAt(11, 31, 30), std::string(30, ' '));
+  EXPECT_EQ(bed_.terminal().waits().at(fresh).TextAt(23, 3, 19), "F1=PREV-F   F4=QUIT");
 }
 
 TEST_F(AddMemberTest, FirstFormShowsTitleLegendAndDefaults) {
   Run(kQuitAdd);
-  const testing::RecordingTerminal& t = bed_.terminal();
-  EXPECT_EQ(t.At(0, 8, 31, 20), "*** ADD A MEMBER ***");
-  EXPECT_EQ(t.At(0, 10, 31, 9), "   0  - 1");
-  EXPECT_EQ(t.At(0, 13, 31, 14), "A   [Active]  ");
-  EXPECT_EQ(t.At(0, 23, 3, 76), "F1=PREV-F   F4=QUIT" + std::string(57, ' '));
-  EXPECT_EQ(t.CursorAt(0), std::make_pair(10, 31));
+  const shared::TestTerminal& t = bed_.terminal();
+  EXPECT_EQ(t.waits().at(0).TextAt(8, 31, 20), "*** ADD A MEMBER ***");
+  EXPECT_EQ(t.waits().at(0).TextAt(10, 31, 9), "   0  - 1");
+  EXPECT_EQ(t.waits().at(0).TextAt(13, 31, 14), "A   [Active]  ");
+  EXPECT_EQ(t.waits().at(0).TextAt(23, 3, 76), "F1=PREV-F   F4=QUIT" + std::string(57, ' '));
+  EXPECT_EQ(t.waits().at(0).cursor(), std::make_pair(10, 31));
 }
 
 TEST_F(AddMemberTest, SuffixZeroIsResetToOne) {
   Run("5<Enter>0<Enter><Enter><Enter>jones<Enter><Enter><Enter><Enter><Enter>s<Enter>" +
       std::string(kQuitAdd));
   const int refused = Wait("Must Not Be Zero!", 23, 3);
-  EXPECT_EQ(bed_.terminal().At(refused, 10, 39, 1), "1");
+  EXPECT_EQ(bed_.terminal().waits().at(refused).TextAt(10, 39, 1), "1");
   EXPECT_EQ(bed_.Members(), std::vector<MemberRecord>{Member("00051", "JONES")});
 }
 
@@ -81,16 +81,16 @@ TEST_F(AddMemberTest, ExistingMemberIdIsShownAndNothingIsWritten) {
   bed_.AddMember(stored);
   Run("5<Enter>2<Enter><Enter>" + std::string(kQuitAdd));
   const int exists = Wait("Member Already Exists!", 23, 3);
-  const testing::RecordingTerminal& t = bed_.terminal();
-  EXPECT_EQ(t.At(exists, 11, 31, 10), "SMITH JOHN");
-  EXPECT_EQ(t.At(exists, 12, 31, 3), "ACC");
-  EXPECT_EQ(t.At(exists, 13, 31, 14), "I   [Inactive]");
-  EXPECT_EQ(t.At(exists, 14, 31, 5), "first");
-  EXPECT_EQ(t.At(exists, 15, 31, 6), "second");
-  EXPECT_EQ(t.At(exists, 23, 64, 13), "Press [Enter]");
+  const shared::TestTerminal& t = bed_.terminal();
+  EXPECT_EQ(t.waits().at(exists).TextAt(11, 31, 10), "SMITH JOHN");
+  EXPECT_EQ(t.waits().at(exists).TextAt(12, 31, 3), "ACC");
+  EXPECT_EQ(t.waits().at(exists).TextAt(13, 31, 14), "I   [Inactive]");
+  EXPECT_EQ(t.waits().at(exists).TextAt(14, 31, 5), "first");
+  EXPECT_EQ(t.waits().at(exists).TextAt(15, 31, 6), "second");
+  EXPECT_EQ(t.waits().at(exists).TextAt(23, 64, 13), "Press [Enter]");
   // After the pause an empty form.
-  EXPECT_EQ(t.At(exists + 1, 10, 31, 9), "   0  - 1");
-  EXPECT_EQ(t.At(exists + 1, 11, 31, 10), std::string(10, ' '));
+  EXPECT_EQ(t.waits().at(exists + 1).TextAt(10, 31, 9), "   0  - 1");
+  EXPECT_EQ(t.waits().at(exists + 1).TextAt(11, 31, 10), std::string(10, ' '));
   EXPECT_EQ(bed_.Members(), std::vector<MemberRecord>{stored});
   EXPECT_TRUE(bed_.clock().messages().empty());
 }
@@ -108,10 +108,10 @@ TEST_F(AddMemberTest, StatusOtherThanAOrIIsRefused) {
   Run("5<Enter>2<Enter>ng<Enter><Enter>x<Enter><Enter>i<Enter><Enter><Enter>s<Enter>" +
       std::string(kQuitAdd));
   const int refused = Wait("A=Active, I=Inactive", 23, 3);
-  EXPECT_EQ(bed_.terminal().At(refused, 13, 31, 14), "x             ");
+  EXPECT_EQ(bed_.terminal().waits().at(refused).TextAt(13, 31, 14), "x             ");
   // The same field again, with the legend back.
-  EXPECT_EQ(bed_.terminal().At(refused + 1, 23, 3, 19), "F1=PREV-F   F4=QUIT");
-  EXPECT_EQ(bed_.terminal().CursorAt(refused + 1), std::make_pair(13, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(refused + 1).TextAt(23, 3, 19), "F1=PREV-F   F4=QUIT");
+  EXPECT_EQ(bed_.terminal().waits().at(refused + 1).cursor(), std::make_pair(13, 31));
   EXPECT_EQ(bed_.Members(), std::vector<MemberRecord>{Member("00052", "NG", "I")});
 }
 
@@ -121,29 +121,29 @@ TEST_F(AddMemberTest, ReviseGoesBackToCommentTwoAndF1OnThroughTheFields) {
       "late<Enter>s<Enter>" +
       std::string(kQuitAdd));
   const int revise = Wait("F1=PREV-F   F4=QUIT", 23, 3, Wait("Save Member?  S=Save, R=Revise", 23, 3));
-  EXPECT_EQ(bed_.terminal().CursorAt(revise), std::make_pair(15, 31));
-  EXPECT_EQ(bed_.terminal().CursorAt(revise + 1), std::make_pair(14, 31));
-  EXPECT_EQ(bed_.terminal().CursorAt(revise + 2), std::make_pair(13, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(revise).cursor(), std::make_pair(15, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(revise + 1).cursor(), std::make_pair(14, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(revise + 2).cursor(), std::make_pair(13, 31));
   EXPECT_EQ(bed_.Members(), std::vector<MemberRecord>{Member("00052", "NG", "I", "", "", "late")});
 }
 
 TEST_F(AddMemberTest, QuitWritesNothingAndResumeReturnsToTheSameField) {
   EXPECT_EQ(Run("5<Enter>2<Enter>smith<Enter><Esc>r<Enter><F4>Q<Enter>"), 0);
   const int quit = Wait("Quit ADD?  Q=Quit, R=Resume", 23, 3);
-  EXPECT_EQ(bed_.terminal().CursorAt(quit), std::make_pair(23, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(quit).cursor(), std::make_pair(23, 31));
   // R and Enter: the account number field again, with the legend.
-  EXPECT_EQ(bed_.terminal().At(quit + 2, 23, 3, 19), "F1=PREV-F   F4=QUIT");
-  EXPECT_EQ(bed_.terminal().CursorAt(quit + 2), std::make_pair(12, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(quit + 2).TextAt(23, 3, 19), "F1=PREV-F   F4=QUIT");
+  EXPECT_EQ(bed_.terminal().waits().at(quit + 2).cursor(), std::make_pair(12, 31));
   EXPECT_TRUE(bed_.Members().empty());
 }
 
 TEST_F(AddMemberTest, MemberNumberZeroIsRefusedAndF1StaysOnTheFirstField) {
   Run("<F1><Up><Enter><Enter>" + std::string(kQuitAdd));
-  const testing::RecordingTerminal& t = bed_.terminal();
-  EXPECT_EQ(t.CursorAt(1), std::make_pair(10, 31));
-  EXPECT_EQ(t.CursorAt(2), std::make_pair(10, 31));
-  EXPECT_EQ(t.At(3, 23, 3, 17), "Must Not Be Zero!");
-  EXPECT_EQ(t.CursorAt(4), std::make_pair(10, 31));
+  const shared::TestTerminal& t = bed_.terminal();
+  EXPECT_EQ(t.waits().at(1).cursor(), std::make_pair(10, 31));
+  EXPECT_EQ(t.waits().at(2).cursor(), std::make_pair(10, 31));
+  EXPECT_EQ(t.waits().at(3).TextAt(23, 3, 17), "Must Not Be Zero!");
+  EXPECT_EQ(t.waits().at(4).cursor(), std::make_pair(10, 31));
 }
 
 TEST(AddMemberFatalTest, MemberFileFailuresAreFatal) {
@@ -152,10 +152,10 @@ TEST(AddMemberFatalTest, MemberFileFailuresAreFatal) {
     const char* keys;
   };
   const Row kRows[] = {
-      {{"write", "MEMBER.DAT", Op::kWrite, 1, FileStatus('3', '0'),
+      {{"write", "MEMBER.DAT", FileOp::kWrite, 1, FileStatus('3', '0'),
         "MEMBER FILE WRITE ERROR = 30"},
        "5<Enter>2<Enter>ng<Enter><Enter><Enter><Enter><Enter>s<Enter>"},
-      {{"existence check", "MEMBER.DAT", Op::kRead, 1, FileStatus('3', '9'),
+      {{"existence check", "MEMBER.DAT", FileOp::kRead, 1, FileStatus('3', '9'),
         "MEMBER FILE READ ERROR = 39"},
        "5<Enter>2<Enter>"},
   };

@@ -15,24 +15,24 @@ namespace {
 using platform::FileStatus;
 using shared::DataFile;
 using shared::FileOperation;
-using testing::Op;
+using shared::FileOp;
 using testing::Round;
 
 // A round file in the memory store holding |rounds|, opened through |store|.
 class CascadeDeleteTest : public ::testing::Test {
  protected:
   void Fill(const std::vector<shared::RoundRecord>& rounds) {
-    ASSERT_TRUE(store_.Create("GOLFSTAT.DAT", shared::RoundRecord::kLength,
+    ASSERT_TRUE(store_->Create("GOLFSTAT.DAT", shared::RoundRecord::kLength,
                               shared::KeySpecOf(DataFile::kRounds))
                     .exact_ok());
     std::unique_ptr<platform::IndexedFile> file;
-    ASSERT_TRUE(shared::OpenDataFile(store_, DataFile::kRounds, &file).exact_ok());
+    ASSERT_TRUE(shared::OpenDataFile(*store_, DataFile::kRounds, &file).exact_ok());
     shared::RoundFile round_file(std::move(file));
     for (const shared::RoundRecord& round : rounds) ASSERT_TRUE(round_file.Write(round).ok());
   }
   shared::RoundFile Open() {
     std::unique_ptr<platform::IndexedFile> file;
-    EXPECT_TRUE(shared::OpenDataFile(store_, DataFile::kRounds, &file).exact_ok());
+    EXPECT_TRUE(shared::OpenDataFile(*store_, DataFile::kRounds, &file).exact_ok());
     return shared::RoundFile(std::move(file));
   }
   std::vector<std::string> MemberIds() {
@@ -46,7 +46,16 @@ class CascadeDeleteTest : public ::testing::Test {
     return ids;
   }
 
-  testing::FaultyStore store_;
+  // Starts again from an empty store with no faults.
+  void Reset() {
+    store_.reset();
+    memory_ = platform::NewMemoryIndexedFileStore();
+    store_ = std::make_unique<shared::FaultyIndexedFileStore>(*memory_);
+  }
+
+  std::unique_ptr<platform::IndexedFileStore> memory_ = platform::NewMemoryIndexedFileStore();
+  std::unique_ptr<shared::FaultyIndexedFileStore> store_ =
+      std::make_unique<shared::FaultyIndexedFileStore>(*memory_);
 };
 
 TEST_F(CascadeDeleteTest, DeletesExactlyTheRoundsOfTheMember) {
@@ -70,7 +79,7 @@ TEST_F(CascadeDeleteTest, DeletesExactlyTheRoundsOfTheMember) {
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.member_id);
-    store_ = testing::FaultyStore();
+    Reset();
     Fill(kRounds);
     std::vector<int> counts;
     {
@@ -90,21 +99,21 @@ TEST_F(CascadeDeleteTest, DeletesExactlyTheRoundsOfTheMember) {
 TEST_F(CascadeDeleteTest, StopsAtTheFirstFailureAndNamesTheOperation) {
   struct Row {
     const char* what;
-    Op op;
+    FileOp op;
     int nth;
     FileOperation operation;
     int deleted;
   };
   static constexpr Row kRows[] = {
-      {"start", Op::kStart, 1, FileOperation::kRead, 0},
-      {"first read", Op::kReadNext, 1, FileOperation::kRead, 0},
-      {"read after a delete", Op::kReadNext, 2, FileOperation::kRead, 1},
-      {"delete", Op::kDelete, 2, FileOperation::kDelete, 1},
+      {"start", FileOp::kStart, 1, FileOperation::kRead, 0},
+      {"first read", FileOp::kReadNext, 1, FileOperation::kRead, 0},
+      {"read after a delete", FileOp::kReadNext, 2, FileOperation::kRead, 1},
+      {"delete", FileOp::kDelete, 2, FileOperation::kDelete, 1},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.what);
-    store_ = testing::FaultyStore();
-    store_.Inject("GOLFSTAT.DAT", row.op, row.nth, FileStatus('3', '0'));
+    Reset();
+    store_->FailOn("GOLFSTAT.DAT", row.op, row.nth, FileStatus('3', '0'));
     Fill({Round("00052", "20240101"), Round("00052", "20240102"), Round("00052", "20240103")});
     shared::RoundFile file = Open();
     const CascadeResult result = CascadeDeleteRounds(file, "00052", nullptr);

@@ -16,7 +16,7 @@ namespace {
 using platform::FileStatus;
 using shared::MemberRecord;
 using testing::Member;
-using testing::Op;
+using shared::FileOp;
 using testing::TestBed;
 
 constexpr const char* kById = "(+2+5)";
@@ -55,10 +55,9 @@ class MemberBrowseTest : public ::testing::Test {
   // The member ID shown ("   5  - 2") at every wait of the browse phase, in order.
   std::vector<std::string> BrowsedIds() {
     std::vector<std::string> ids;
-    const testing::RecordingTerminal& t = bed_.terminal();
-    for (int i = 0; i < t.wait_count(); ++i) {
-      if (t.At(i, 23, 3, static_cast<int>(kBrowseLegendText.size())) == kBrowseLegendText) {
-        ids.push_back(t.At(i, 10, 31, 9));
+    for (const shared::TestTerminal::Wait& wait : bed_.terminal().waits()) {
+      if (wait.TextAt(23, 3, static_cast<int>(kBrowseLegendText.size())) == kBrowseLegendText) {
+        ids.push_back(wait.TextAt(10, 31, 9));
       }
     }
     return ids;
@@ -72,15 +71,15 @@ TEST_F(MemberBrowseTest, NameSearchPositionsAndBrowsesOnInNameOrder) {
   // Members with equal names come one after the other.
   EXPECT_EQ(BrowsedIds(), (std::vector<std::string>{"   5  - 2", "   7  - 2", "1231  - 1",
                                                     "   7  - 2", "   5  - 2", "   6  - 1"}));
-  const testing::RecordingTerminal& t = bed_.terminal();
-  EXPECT_EQ(t.At(0, 8, 27, 30), ">>> BROWSE MEMBERS BY NAME <<<");
-  EXPECT_EQ(t.At(0, 19, 21, 40), "[Please Enter Search Criteria At Cursor]");
-  EXPECT_EQ(t.At(0, 10, 31, 9), "      -  ");
-  EXPECT_EQ(t.CursorAt(0), std::make_pair(11, 31));
+  const shared::TestTerminal& t = bed_.terminal();
+  EXPECT_EQ(t.waits().at(0).TextAt(8, 27, 30), ">>> BROWSE MEMBERS BY NAME <<<");
+  EXPECT_EQ(t.waits().at(0).TextAt(19, 21, 40), "[Please Enter Search Criteria At Cursor]");
+  EXPECT_EQ(t.waits().at(0).TextAt(10, 31, 9), "      -  ");
+  EXPECT_EQ(t.waits().at(0).cursor(), std::make_pair(11, 31));
   const int browse = Wait(kBrowseLegendText, 23, 3);
-  EXPECT_EQ(t.At(browse, 11, 31, 10), "SMITH JOHN");
-  EXPECT_EQ(t.At(browse, 19, 21, 40), std::string(40, ' '));
-  EXPECT_EQ(t.CursorAt(browse), std::make_pair(23, 60));
+  EXPECT_EQ(t.waits().at(browse).TextAt(11, 31, 10), "SMITH JOHN");
+  EXPECT_EQ(t.waits().at(browse).TextAt(19, 21, 40), std::string(40, ' '));
+  EXPECT_EQ(t.waits().at(browse).cursor(), std::make_pair(23, 60));
   // Esc from the browse phase leads to a new search.
   EXPECT_GE(Wait("[Please Enter Search Criteria At Cursor]", 19, 21, browse), 0);
 }
@@ -93,18 +92,18 @@ TEST_F(MemberBrowseTest, BlankNameStartsAtTheFirstMemberInNameOrder) {
 TEST_F(MemberBrowseTest, NameBeyondTheLastAsksAgain) {
   Run(kByName, "zz<Enter><Enter>adams<Enter><Esc>" + std::string(kQuitBrowse));
   const int none = Wait("No Records Found Meeting Search Criteria!", 23, 3);
-  EXPECT_EQ(bed_.terminal().At(none, 11, 31, 3), "ZZ ");
-  EXPECT_EQ(bed_.terminal().At(none + 1, 23, 3, 19), "F1=PREV-F   F4=QUIT");
-  EXPECT_EQ(bed_.terminal().CursorAt(none + 1), std::make_pair(11, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(none).TextAt(11, 31, 3), "ZZ ");
+  EXPECT_EQ(bed_.terminal().waits().at(none + 1).TextAt(23, 3, 19), "F1=PREV-F   F4=QUIT");
+  EXPECT_EQ(bed_.terminal().waits().at(none + 1).cursor(), std::make_pair(11, 31));
   EXPECT_EQ(BrowsedIds(), std::vector<std::string>{"  11  - 1"});
 }
 
 TEST_F(MemberBrowseTest, IdSearchRefusesZeroAndPositionsAtTheNextMember) {
   Run(kById, "<Enter><Enter>5<Enter>3<Enter><Esc>" + std::string(kQuitBrowse));
   const int zero = Wait("Must Not Be Zero!", 23, 3);
-  EXPECT_EQ(bed_.terminal().At(0, 8, 28, 28), ">>> BROWSE MEMBERS BY ID <<<");
-  EXPECT_EQ(bed_.terminal().At(0, 10, 31, 9), "   0  - 1");
-  EXPECT_EQ(bed_.terminal().CursorAt(zero + 1), std::make_pair(10, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(0).TextAt(8, 28, 28), ">>> BROWSE MEMBERS BY ID <<<");
+  EXPECT_EQ(bed_.terminal().waits().at(0).TextAt(10, 31, 9), "   0  - 1");
+  EXPECT_EQ(bed_.terminal().waits().at(zero + 1).cursor(), std::make_pair(10, 31));
   // 00053 does not exist: browsing starts at 00061.
   EXPECT_EQ(BrowsedIds(), std::vector<std::string>{"   6  - 1"});
 }
@@ -112,14 +111,14 @@ TEST_F(MemberBrowseTest, IdSearchRefusesZeroAndPositionsAtTheNextMember) {
 TEST_F(MemberBrowseTest, IdBeyondTheLastAsksAgainFromTheMemberNumber) {
   Run(kById, "9999<Enter>9<Enter><Enter>" + std::string(kQuitBrowse));
   const int none = Wait("No Records Found Meeting Search Criteria!", 23, 3);
-  EXPECT_EQ(bed_.terminal().CursorAt(none + 1), std::make_pair(10, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(none + 1).cursor(), std::make_pair(10, 31));
   EXPECT_TRUE(BrowsedIds().empty());
 }
 
 TEST_F(MemberBrowseTest, NextOnTheLastShowsItAgainAfterTheMessage) {
   Run(kById, "1231<Enter>1<Enter><F2><Enter><F1><Esc>" + std::string(kQuitBrowse));
   const int end = Wait(kNoMore, 23, 3);
-  EXPECT_EQ(bed_.terminal().At(end, 10, 31, 9), "1231  - 1");
+  EXPECT_EQ(bed_.terminal().waits().at(end).TextAt(10, 31, 9), "1231  - 1");
   EXPECT_EQ(BrowsedIds(), (std::vector<std::string>{"1231  - 1", "1231  - 1", "  11  - 1"}));
 }
 
@@ -141,12 +140,12 @@ TEST_F(MemberBrowseTest, ModifyRewritesTheMemberWithItsNameInUpperCase) {
   EXPECT_EQ(bed_.Members()[0], changed);
   EXPECT_EQ(bed_.clock().messages(), std::vector<std::string>{"Member Updated!"});
   const int modify = Wait("F1=PREV-F   F4=QUIT", 23, 3, Wait(kBrowseLegendText, 23, 3));
-  EXPECT_EQ(bed_.terminal().CursorAt(modify), std::make_pair(11, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(modify).cursor(), std::make_pair(11, 31));
   const int saved = Wait("Save Changes?  S=Save, R=Revise", 23, 3);
-  EXPECT_EQ(bed_.terminal().CursorAt(saved), std::make_pair(23, 35));
+  EXPECT_EQ(bed_.terminal().waits().at(saved).cursor(), std::make_pair(23, 35));
   // Back to browsing, from the same place in the file.
   const int after = Wait(kBrowseLegendText, 23, 3, saved);
-  EXPECT_EQ(bed_.terminal().At(after, 11, 31, 11), "SMYTHE JANE");
+  EXPECT_EQ(bed_.terminal().waits().at(after).TextAt(11, 31, 11), "SMYTHE JANE");
   EXPECT_EQ(BrowsedIds(), (std::vector<std::string>{"   5  - 2", "   5  - 2", "   6  - 1",
                                                     "   5  - 2"}));
 }
@@ -154,10 +153,10 @@ TEST_F(MemberBrowseTest, ModifyRewritesTheMemberWithItsNameInUpperCase) {
 TEST_F(MemberBrowseTest, QuitModifyDropsTheChanges) {
   Run(kById, "5<Enter>2<Enter><F5>changed<Enter>XX<Esc>q<Enter><Esc>" + std::string(kQuitBrowse));
   const int quit = Wait("Quit MODIFY?  Q=Quit, R=Resume", 23, 3);
-  EXPECT_EQ(bed_.terminal().CursorAt(quit), std::make_pair(23, 34));
+  EXPECT_EQ(bed_.terminal().waits().at(quit).cursor(), std::make_pair(23, 34));
   const int after = Wait(kBrowseLegendText, 23, 3, quit);
-  EXPECT_EQ(bed_.terminal().At(after, 11, 31, 10), "SMITH JOHN");
-  EXPECT_EQ(bed_.terminal().At(after, 12, 31, 8), std::string(8, ' '));
+  EXPECT_EQ(bed_.terminal().waits().at(after).TextAt(11, 31, 10), "SMITH JOHN");
+  EXPECT_EQ(bed_.terminal().waits().at(after).TextAt(12, 31, 8), std::string(8, ' '));
   EXPECT_EQ(bed_.Members(), kClub);
 }
 
@@ -167,17 +166,17 @@ TEST_F(MemberBrowseTest, ModifyRefusesABlankNameAndReviseGoesBackToCommentTwo) {
              "s<Enter><Esc>" + std::string(kQuitBrowse));
   EXPECT_GE(Wait("Must Not Be Blank!", 23, 3), 0);
   const int save = Wait("Save Changes?  S=Save, R=Revise", 23, 3);
-  EXPECT_EQ(bed_.terminal().CursorAt(save + 2), std::make_pair(15, 31));
-  EXPECT_EQ(bed_.terminal().CursorAt(save + 3), std::make_pair(14, 31));
-  EXPECT_EQ(bed_.terminal().CursorAt(save + 4), std::make_pair(13, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(save + 2).cursor(), std::make_pair(15, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(save + 3).cursor(), std::make_pair(14, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(save + 4).cursor(), std::make_pair(13, 31));
   EXPECT_EQ(bed_.Members()[0], Member("00052", "JACK"));
 }
 
 TEST_F(MemberBrowseTest, QuitBrowseResumeReturnsToTheSameField) {
   Run(kById, "5<Esc>r<Enter><Enter>2<Enter><Esc>" + std::string(kQuitBrowse));
   const int quit = Wait("Quit BROWSE?  Q=Quit, R=Resume", 23, 3);
-  EXPECT_EQ(bed_.terminal().CursorAt(quit), std::make_pair(23, 34));
-  EXPECT_EQ(bed_.terminal().CursorAt(quit + 2), std::make_pair(10, 31));
+  EXPECT_EQ(bed_.terminal().waits().at(quit).cursor(), std::make_pair(23, 34));
+  EXPECT_EQ(bed_.terminal().waits().at(quit + 2).cursor(), std::make_pair(10, 31));
   EXPECT_EQ(BrowsedIds(), std::vector<std::string>{"   5  - 2"});
 }
 
@@ -188,16 +187,16 @@ TEST_F(MemberBrowseTest, MemberFileFailuresAreFatal) {
     const char* keys;
   };
   const Row kRows[] = {
-      {{"read next", "MEMBER.DAT", Op::kReadNext, 2, FileStatus('3', '0'),
+      {{"read next", "MEMBER.DAT", FileOp::kReadNext, 2, FileStatus('3', '0'),
         "MEMBER FILE READ ERROR = 30"},
        kById, "11<Enter>1<Enter><F2>"},
-      {{"read previous", "MEMBER.DAT", Op::kReadPrevious, 1, FileStatus('9', '3'),
+      {{"read previous", "MEMBER.DAT", FileOp::kReadPrevious, 1, FileStatus('9', '3'),
         "MEMBER FILE READ ERROR = 93"},
        kByName, "<Enter><F1>"},
-      {{"read after the search", "MEMBER.DAT", Op::kReadNext, 1, FileStatus('4', '6'),
+      {{"read after the search", "MEMBER.DAT", FileOp::kReadNext, 1, FileStatus('4', '6'),
         "MEMBER FILE READ ERROR = 46"},
        kByName, "b<Enter>"},
-      {{"rewrite", "MEMBER.DAT", Op::kRewrite, 1, FileStatus('2', '3'),
+      {{"rewrite", "MEMBER.DAT", FileOp::kRewrite, 1, FileStatus('2', '3'),
         "MEMBER FILE REWRITE ERROR = 23"},
        kById, "11<Enter>1<Enter><F5><Enter><Enter><Enter><Enter><Enter>s<Enter>"},
   };

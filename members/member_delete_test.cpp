@@ -16,7 +16,7 @@ namespace {
 using platform::FileStatus;
 using shared::MemberRecord;
 using testing::Member;
-using testing::Op;
+using shared::FileOp;
 using testing::Round;
 using testing::TestBed;
 
@@ -61,28 +61,28 @@ class MemberDeleteTest : public ::testing::Test {
 TEST_F(MemberDeleteTest, DeletesTheMemberWithItsRoundsOnly) {
   // Delete, Enter at "DONE!", F5 (refused), Enter, F4: the program ends.
   EXPECT_EQ(Run("5<Enter>2<Enter><F6>y<Enter><Enter><F5><Enter><F4>"), 0);
-  const testing::RecordingTerminal& t = bed_.terminal();
+  const shared::TestTerminal& t = bed_.terminal();
 
   const int prompt = Wait("Delete This Record? (Y/N): ", 23, 3);
-  EXPECT_EQ(t.At(prompt, 18, 37, 7), "WARNING");
-  EXPECT_TRUE(t.EmphasisedAt(prompt, 18, 37));
-  EXPECT_EQ(t.At(prompt, 19, 25, 36), "All Golf Rounds For This Member Will");
-  EXPECT_EQ(t.At(prompt, 20, 23, 41), "Be Deleted Along With This Member Record!");
-  EXPECT_EQ(t.CursorAt(prompt), std::make_pair(23, 30));
+  EXPECT_EQ(t.waits().at(prompt).TextAt(18, 37, 7), "WARNING");
+  EXPECT_TRUE(t.waits().at(prompt).EmphasisedAt(18, 37));
+  EXPECT_EQ(t.waits().at(prompt).TextAt(19, 25, 36), "All Golf Rounds For This Member Will");
+  EXPECT_EQ(t.waits().at(prompt).TextAt(20, 23, 41), "Be Deleted Along With This Member Record!");
+  EXPECT_EQ(t.waits().at(prompt).cursor(), std::make_pair(23, 30));
   EXPECT_EQ(t.bells(), 1);
 
   const int done = Wait("DONE!", 23, 54);
-  EXPECT_EQ(t.At(done, 23, 3, 28), "Golf Rounds Deleted:       3");
-  EXPECT_TRUE(t.EmphasisedAt(done, 23, 54));
-  EXPECT_EQ(t.At(done, 23, 64, 13), "Press [Enter]");
+  EXPECT_EQ(t.waits().at(done).TextAt(23, 3, 28), "Golf Rounds Deleted:       3");
+  EXPECT_TRUE(t.waits().at(done).EmphasisedAt(23, 54));
+  EXPECT_EQ(t.waits().at(done).TextAt(23, 64, 13), "Press [Enter]");
   // The redraw took the warning away; the member's data stays.
-  EXPECT_EQ(t.At(done, 18, 37, 7), "       ");
-  EXPECT_EQ(t.At(done, 11, 31, 5), "SMITH");
+  EXPECT_EQ(t.waits().at(done).TextAt(18, 37, 7), "       ");
+  EXPECT_EQ(t.waits().at(done).TextAt(11, 31, 5), "SMITH");
   EXPECT_EQ(bed_.clock().messages(), std::vector<std::string>{"Member Deleted!"});
 
   const int after = Wait(kBrowseLegendText, 23, 3, done);
-  EXPECT_EQ(t.At(after, 10, 31, 9), "   5  - 2");
-  EXPECT_EQ(t.At(after, 11, 31, 5), "SMITH");
+  EXPECT_EQ(t.waits().at(after).TextAt(10, 31, 9), "   5  - 2");
+  EXPECT_EQ(t.waits().at(after).TextAt(11, 31, 5), "SMITH");
   EXPECT_GE(Wait("Record Deleted - Can Not Modify!", 23, 3, after), 0);
   // F4 after a delete ends the program instead of starting a new search.
   EXPECT_EQ(t.FindWait(kSearchHint, 19, 21, after), -1);
@@ -98,7 +98,7 @@ TEST_F(MemberDeleteTest, DeletesTheMemberWithItsRoundsOnly) {
 TEST_F(MemberDeleteTest, MemberWithoutRoundsShowsCountZero) {
   Run("7<Enter>1<Enter><F6>Y<Enter><Enter><F4>");
   const int done = Wait("DONE!", 23, 54);
-  EXPECT_EQ(bed_.terminal().At(done, 23, 3, 28), "Golf Rounds Deleted:       0");
+  EXPECT_EQ(bed_.terminal().waits().at(done).TextAt(23, 3, 28), "Golf Rounds Deleted:       0");
   EXPECT_EQ(bed_.clock().messages(), std::vector<std::string>{"Member Deleted!"});
   EXPECT_EQ(bed_.Members().size(), 4u);
   EXPECT_EQ(bed_.RoundKeys().size(), 6u);
@@ -129,17 +129,17 @@ TEST_F(MemberDeleteTest, DeletingTheOnlyMemberEndsTheProgramAtTheNextRead) {
   bed.terminal().Script("5<Enter>2<Enter><F6>y<Enter><Enter><F2><Enter><Enter>");
   EXPECT_EQ(bed.Run(kById), 0);
   EXPECT_EQ(bed.terminal().keys_left(), 0u);
-  const testing::RecordingTerminal& t = bed.terminal();
+  const shared::TestTerminal& t = bed.terminal();
   const int end = t.FindWait("No More Records In The Direction You Are Going!", 23, 3);
   ASSERT_GE(end, 0);
-  EXPECT_EQ(t.At(end + 1, 23, 3, 33), "No Members Now Exist In The File!");
-  EXPECT_EQ(t.wait_count(), end + 2);
+  EXPECT_EQ(t.waits().at(end + 1).TextAt(23, 3, 33), "No Members Now Exist In The File!");
+  EXPECT_EQ(static_cast<int>(t.waits().size()), end + 2);
   EXPECT_TRUE(bed.Members().empty());
   EXPECT_TRUE(bed.RoundKeys().empty());
 }
 
 TEST_F(MemberDeleteTest, FailedMemberDeleteIsReportedAndBrowsingGoesOn) {
-  bed_.store().Inject("MEMBER.DAT", Op::kDelete, 1, FileStatus('3', '0'));
+  bed_.store().FailOn("MEMBER.DAT", FileOp::kDelete, 1, FileStatus('3', '0'));
   Run("5<Enter>2<Enter><F6>y<Enter><Enter><Enter><F5><Esc>q<Enter><F4>" +
       std::string(kQuitBrowse));
   EXPECT_GE(Wait("Could Not Delete Member!", 23, 3), 0);
@@ -151,25 +151,27 @@ TEST_F(MemberDeleteTest, FailedMemberDeleteIsReportedAndBrowsingGoesOn) {
 }
 
 TEST_F(MemberDeleteTest, NothingIsCommittedFromTheCascadeUntilTheMemberIsDeletedToo) {
-  bed_.terminal().set_probe([this] { return bed_.store().commits("GOLFSTAT.DAT"); });
+  std::vector<int> round_commits;  // at each wait for a key
+  bed_.terminal().set_wait_probe([this, &round_commits] {
+    round_commits.push_back(bed_.store().calls("GOLFSTAT.DAT", FileOp::kCommit));
+  });
   Run("5<Enter>2<Enter><F6>y<Enter><Enter><F4>");
-  const testing::RecordingTerminal& t = bed_.terminal();
   const int done = Wait("DONE!", 23, 54);
   const int browse = Wait(kBrowseLegendText, 23, 3, done);
   // No commit at the wait after "DONE!"; the one commit before the browse legend comes
   // back is the clock pause's of "Member Deleted!", with the member deleted as well.
   EXPECT_EQ(browse, done + 1);
-  EXPECT_EQ(t.ProbeAt(browse), t.ProbeAt(done) + 1);
+  EXPECT_EQ(round_commits.at(browse), round_commits.at(done) + 1);
 }
 
 TEST_F(MemberDeleteTest, RoundFileFailuresAreFatal) {
   // A failing start must not pass for a member without rounds.
   const testing::FatalCase kCases[] = {
-      {"delete", "GOLFSTAT.DAT", Op::kDelete, 2, FileStatus('3', '0'),
+      {"delete", "GOLFSTAT.DAT", FileOp::kDelete, 2, FileStatus('3', '0'),
        "GOLFSTAT FILE DELETE ERROR = 30"},
-      {"read", "GOLFSTAT.DAT", Op::kReadNext, 3, FileStatus('4', '6'),
+      {"read", "GOLFSTAT.DAT", FileOp::kReadNext, 3, FileStatus('4', '6'),
        "GOLFSTAT FILE READ ERROR = 46"},
-      {"start", "GOLFSTAT.DAT", Op::kStart, 1, FileStatus('3', '0'),
+      {"start", "GOLFSTAT.DAT", FileOp::kStart, 1, FileStatus('3', '0'),
        "GOLFSTAT FILE READ ERROR = 30"},
   };
   for (const testing::FatalCase& fatal : kCases) {

@@ -12,7 +12,7 @@ namespace members {
 namespace {
 
 using shared::MemberRecord;
-using testing::RecordingTerminal;
+using shared::TestTerminal;
 
 TEST(FieldCursorTest, MovesOnStaysAndGoesBackButNotBeforeTheFirstField) {
   struct Row {
@@ -101,7 +101,7 @@ TEST(MemberFieldsTest, ChecksOnEnterAndEndingKeys) {
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.what);
-    RecordingTerminal terminal;
+    TestTerminal terminal;
     terminal.Script(row.keys);
     MemberRecord member = Blank();
     EXPECT_EQ(row.entry(terminal, &member), row.expected);
@@ -118,13 +118,13 @@ TEST(MemberFieldsTest, ChecksOnEnterAndEndingKeys) {
 }
 
 TEST(AskAnswerTest, RepeatsUntilAnAnswerEndedByEnter) {
-  RecordingTerminal terminal;
+  TestTerminal terminal;
   // A wrong letter, a right one ended by F1, an empty answer, then r.
   terminal.Script("x<Enter>q<F1><Enter>r<Enter>");
   EXPECT_EQ(AskAnswer(terminal, "Quit ADD?  Q=Quit, R=Resume", 31, "QR"), 'R');
   EXPECT_EQ(terminal.keys_left(), 0u);
-  EXPECT_EQ(terminal.At(0, 23, 3, 27), "Quit ADD?  Q=Quit, R=Resume");
-  EXPECT_EQ(terminal.CursorAt(0), std::make_pair(23, 31));
+  EXPECT_EQ(terminal.waits().at(0).TextAt(23, 3, 27), "Quit ADD?  Q=Quit, R=Resume");
+  EXPECT_EQ(terminal.waits().at(0).cursor(), std::make_pair(23, 31));
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ TEST(MemberProgramTest, SwitchesSelectTheMode) {
     TestBed bed;
     bed.terminal().Script("<Esc>q<Enter>");
     EXPECT_EQ(bed.Run(row.switches), 0);
-    EXPECT_EQ(bed.terminal().At(0, 8, row.col, static_cast<int>(std::string(row.title).size())),
-              row.title);
-    EXPECT_EQ(bed.terminal().At(0, 2, 3, 16), "DATE: 12/12/2026");
-    EXPECT_EQ(bed.terminal().At(0, 5, 13, 11), "PINE VALLEY");
+    const int length = static_cast<int>(std::string(row.title).size());
+    EXPECT_EQ(bed.terminal().waits().at(0).TextAt(8, row.col, length), row.title);
+    EXPECT_EQ(bed.terminal().waits().at(0).TextAt(2, 3, 16), "DATE: 12/12/2026");
+    EXPECT_EQ(bed.terminal().waits().at(0).TextAt(5, 13, 11), "PINE VALLEY");
   }
 }
 
@@ -67,7 +67,7 @@ TEST(MemberProgramTest, StartUpFailuresComeBeforeTheLaunchCheck) {
   }
   {
     TestBed bed;
-    bed.store().Inject("COURSE.DAT", testing::Op::kRead, 2, FileStatus('2', '3'));
+    bed.store().FailOn("COURSE.DAT", shared::FileOp::kRead, 2, FileStatus('2', '3'));
     bed.terminal().Script("x<Enter>");
     EXPECT_EXIT(bed.Run(""), ::testing::ExitedWithCode(9), "^L24:COURSE FILE READ ERROR = 23 x\n");
   }

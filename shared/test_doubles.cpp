@@ -1,6 +1,7 @@
 // The recording terminal and the fault-injecting indexed-file store for program tests.
 #include "shared/test_doubles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -11,7 +12,18 @@ namespace shared {
 
 platform::Key TestTerminal::ReadKey() {
   waits_.push_back({SaveScreen()});
+  if (wait_probe_) wait_probe_();
   return MemoryTerminal::ReadKey();
+}
+
+int TestTerminal::FindWait(std::string_view text, int line, int col, int from) const {
+  for (int i = std::max(from, 0); i < static_cast<int>(waits_.size()); ++i) {
+    if (waits_[static_cast<size_t>(i)].TextAt(line, col, static_cast<int>(text.size())) ==
+        text) {
+      return i;
+    }
+  }
+  return -1;
 }
 
 void TestTerminal::Shutdown() {
@@ -30,15 +42,24 @@ std::string TestTerminal::Wait::TextAt(int line, int col, int length) const {
   return grid.TextAt(line, col, length > 0 ? length : platform::Terminal::kColumns - col + 1);
 }
 
+bool TestTerminal::Wait::EmphasisedAt(int line, int col) const {
+  platform::ScreenGrid grid;
+  grid.Restore(image);
+  return grid.At(line, col).emphasised;
+}
+
 struct FaultyIndexedFileStore::Faults {
   struct Fault {
     int calls_left;  // the failing call is the one that brings this to 0
     platform::FileStatus status;
   };
   std::map<std::pair<std::string, FileOp>, Fault> pending;
+  std::map<std::string, platform::FileStatus> open_failures;
+  std::map<std::pair<std::string, FileOp>, int> calls;
 
-  // True (and |*status| set) when this call of |op| on |name| is the one to fail.
+  // Counts this call of |op| on |name|; true (and |*status| set) when it is the one to fail.
   bool Fails(const std::string& name, FileOp op, platform::FileStatus* status) {
+    ++calls[{name, op}];
     auto it = pending.find({name, op});
     if (it == pending.end() || --it->second.calls_left > 0) return false;
     *status = it->second.status;
@@ -111,11 +132,26 @@ void FaultyIndexedFileStore::FailOn(const std::string& name, FileOp op, int nth,
   faults_->pending[{name, op}] = {nth, status};
 }
 
-void FaultyIndexedFileStore::ClearFaults() { faults_->pending.clear(); }
+void FaultyIndexedFileStore::FailOpen(const std::string& name, platform::FileStatus status) {
+  faults_->open_failures[name] = status;
+}
+
+void FaultyIndexedFileStore::ClearFaults() {
+  faults_->pending.clear();
+  faults_->open_failures.clear();
+}
+
+int FaultyIndexedFileStore::calls(const std::string& name, FileOp op) const {
+  auto it = faults_->calls.find({name, op});
+  return it == faults_->calls.end() ? 0 : it->second;
+}
 
 platform::FileStatus FaultyIndexedFileStore::Open(const std::string& name, int record_length,
                                                   const platform::KeySpec& spec,
                                                   std::unique_ptr<platform::IndexedFile>* file) {
+  if (auto it = faults_->open_failures.find(name); it != faults_->open_failures.end()) {
+    return it->second;
+  }
   std::unique_ptr<platform::IndexedFile> opened;
   platform::FileStatus status = base_.Open(name, record_length, spec, &opened);
   if (status.exact_ok()) *file = std::make_unique<FaultyFile>(std::move(opened), name, *faults_);

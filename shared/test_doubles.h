@@ -4,8 +4,10 @@
 // For unit tests of the programs; real programs never use them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,8 @@ class TestTerminal : public platform::MemoryTerminal {
     // |length| cells from (line, col) as UTF-8; the whole line when |length| is 0.
     std::string TextAt(int line, int col, int length = 0) const;
     std::pair<int, int> cursor() const { return {image.cursor_line, image.cursor_col}; }
+    // Whether the cell at (line, col) is emphasised; false off the screen.
+    bool EmphasisedAt(int line, int col) const;
   };
 
   platform::Key ReadKey() override;
@@ -33,9 +37,17 @@ class TestTerminal : public platform::MemoryTerminal {
 
   // One entry per key handed out, in order: waits()[0] is the screen before the first key.
   const std::vector<Wait>& waits() const { return waits_; }
+  // The index of the first wait from |from| on whose screen shows |text| at (line, col);
+  // -1 when none does.
+  int FindWait(std::string_view text, int line, int col, int from = 0) const;
+  // |probe| runs at every wait for a key, once the screen is kept and before the key is
+  // handed out (and before the terminal's idle hook): a test records there what the program
+  // had done by then, e.g. how often it committed.
+  void set_wait_probe(std::function<void()> probe) { wait_probe_ = std::move(probe); }
 
  private:
   std::vector<Wait> waits_;
+  std::function<void()> wait_probe_;
 };
 
 enum class FileOp { kRead, kStart, kReadNext, kReadPrevious, kWrite, kRewrite, kDelete, kCommit };
@@ -50,8 +62,13 @@ class FaultyIndexedFileStore : public platform::IndexedFileStore {
   // The |nth| call (1 = the next) of |op| on file |name|, counted from now over every handle
   // opened from this store, answers |status| instead of running.
   void FailOn(const std::string& name, FileOp op, int nth, platform::FileStatus status);
-  // Forgets every failure not yet given.
+  // Every later open of file |name| answers |status| and opens nothing.
+  void FailOpen(const std::string& name, platform::FileStatus status);
+  // Forgets every failure not yet given, open failures included.
   void ClearFaults();
+  // How often |op| was called on file |name| through the handles opened from this store,
+  // calls answered with an injected status included.
+  int calls(const std::string& name, FileOp op) const;
 
   platform::FileStatus Open(const std::string& name, int record_length,
                             const platform::KeySpec& spec,
