@@ -95,22 +95,25 @@ TEST_F(TwoAtOnceTest, TheSameRoundSavedOnTwoTerminalsIsStoredOnceAndTheOtherTold
   const std::string round = RoundKeys(12, "06152026", '4').substr(header.size());
   first->Type(round);
   second->Type(RoundKeys(12, "06152026", '5').substr(header.size()));
-  // Each either saved its round (and goes on to the next) or says it could not.
+  // Each either saved its round (and is back at the member ID of the next one, under the
+  // ADD ROUNDS box) or says it could not. The box also stands over the grid before the first
+  // score is taken, so only the box with the cursor on the member ID tells a saved round.
   int saved = 0;
   for (PtyProgram* p : {first.get(), second.get()}) {
-    for (int i = 0; i < 400; ++i) {
-      if (p->TextAt(23, 3, 28) == "GOLFSTAT FILE WRITE ERROR = ") break;
-      if (p->TextAt(13, 31, 18) == "*** ADD ROUNDS ***") break;
-      p->Settle(20);
-    }
-    if (p->TextAt(13, 31, 18) == "*** ADD ROUNDS ***") {
-      ++saved;
-      p->Type("\x1bQ\r");
-      EXPECT_EQ(p->WaitExit(), 0);
-    } else {
+    auto refused = [p] { return p->TextAt(23, 3, 28) == "GOLFSTAT FILE WRITE ERROR = "; };
+    auto next_round = [p] {
+      return p->TextAt(13, 31, 18) == "*** ADD ROUNDS ***" && p->Cursor() == std::make_pair(7, 20);
+    };
+    for (int i = 0; i < 400 && !refused() && !next_round(); ++i) p->Settle(20);
+    if (refused()) {
       ASSERT_EQ(p->TextAt(23, 3, 30), "GOLFSTAT FILE WRITE ERROR = 22") << p->FormatScreen();
       p->Type("\r");
       EXPECT_EQ(p->WaitExit(), 9);
+    } else {
+      ASSERT_TRUE(next_round()) << p->FormatScreen();
+      ++saved;
+      p->Type("\x1bQ\r");
+      EXPECT_EQ(p->WaitExit(), 0) << p->FormatScreen();
     }
   }
   FileContents contents;
