@@ -623,10 +623,6 @@ FileStatus Rebuild::Verify(const std::string& file_path) {
                                            std::to_string(count) + " records, not " +
                                            std::to_string(expected));
   };
-  auto order_fault = [&](size_t k) {
-    return Fail(FileStatus::IoError(),
-                "key " + std::to_string(k + 1) + " of the rebuilt file reads out of order");
-  };
   {
     Progress("Verifying key 1 of " + std::to_string(spec_.keys.size()));
     std::unique_ptr<IndexedFile> file;
@@ -640,7 +636,9 @@ FileStatus Rebuild::Verify(const std::string& file_path) {
       status = file->ReadNext(&record);
       if (!status.ok()) break;
       key = spec_.keys[0].Extract(record);
-      if (count > 0 && !(previous < key)) return order_fault(0);
+      if (count > 0 && !(previous < key)) {
+        return Fail(FileStatus::IoError(), "key 1 of the rebuilt file reads out of order");
+      }
       previous.swap(key);
       ++count;
     }
