@@ -6,8 +6,10 @@
 #include <iostream>
 
 #include "platform/indexed_file.h"
+#include "platform/system.h"
 #include "platform/text_file.h"
 #include "shared/data_files.h"
+#include "tests/e2e/pty_harness.h"
 #include "tools/demo.h"
 
 namespace bench {
@@ -61,6 +63,41 @@ double ShownCount(const std::string& text) {
     if (c >= '0' && c <= '9') digits += c;
   }
   return digits.empty() ? 0 : std::stod(digits);
+}
+
+void RunRealTerminal(benchmark::State& state, const std::string& dir, const char* program,
+                     const char* switches, const char* legend, const char* criteria,
+                     const std::string& print_path, int counter_col) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!print_path.empty()) std::filesystem::remove(print_path);
+    e2e::RunOptions options;
+    options.program = platform::InstallationDirectory() + "/" + program;
+    options.args = {switches};
+    options.working_dir = dir;
+    if (!print_path.empty()) options.env = {{"PARSCRIBE_PRINTER", print_path}};
+    auto p = e2e::PtyProgram::Start(options);
+    if (!p || !p->WaitFor(legend, 23, 3, 60000)) {
+      state.SkipWithError("no criteria screen");
+      break;
+    }
+    p->Type(criteria);
+    if (!p->WaitFor("Start Report?  (Y/N):", 23, 3, 60000)) {
+      state.SkipWithError("no start prompt");
+      break;
+    }
+    state.ResumeTiming();
+    p->Type("Y\r");
+    if (!p->WaitFor("DONE!", 23, 54, 600000)) {
+      state.SkipWithError("the run did not end");
+      break;
+    }
+    state.PauseTiming();
+    state.counters["shown_selected"] = bench::ShownCount(p->TextAt(23, counter_col, 12));
+    p->Enter();
+    p->WaitExit(60000);
+    state.ResumeTiming();
+  }
 }
 
 }  // namespace bench

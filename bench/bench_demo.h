@@ -1,8 +1,10 @@
 // What the program benchmarks share: the demo working directory of a club size, made once by
 // the data tool's demo builder and kept in a cache folder (PARSCRIBE_BENCH_CACHE, default
 // <temp>/parscribe-bench-cache), a memory terminal on which no key ever waits for the halt
-// check, and the number a run display shows.
+// check, the number a run display shows, and a report program timed in a pseudo-terminal.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <string>
 
@@ -23,5 +25,13 @@ class NoHaltTerminal : public platform::MemoryTerminal {
 
 // The number shown in |text| ("1,000,000"), blanks and commas left out; 0 when none.
 double ShownCount(const std::string& text);
+
+// Starts |program| (from the installation directory) with |switches| in |dir|, printing to
+// |print_path| when not empty, waits for |legend| on line 23, types |criteria| outside the
+// timing, then times "Y" at the start prompt until "DONE!". Counter "shown_selected": the
+// count shown at line 23, column |counter_col|.
+void RunRealTerminal(benchmark::State& state, const std::string& dir, const char* program,
+                     const char* switches, const char* legend, const char* criteria,
+                     const std::string& print_path, int counter_col);
 
 }  // namespace bench

@@ -22,11 +22,9 @@
 #include "platform/indexed_file.h"
 #include "platform/memory_terminal.h"
 #include "platform/printer.h"
-#include "platform/system.h"
 #include "platform/text_file.h"
 #include "shared/data_files.h"
 #include "shared/program.h"
-#include "tests/e2e/pty_harness.h"
 
 namespace {
 
@@ -99,37 +97,9 @@ BENCHMARK(BM_ReadFilesOnly)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTim
 void BM_DetailReportRealTerminal(benchmark::State& state) {
   const std::string dir = bench::DemoDir("detail-report", kMembers, kRounds);
   const std::string print_path = dir + "/BENCH.PRN";
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::filesystem::remove(print_path);
-    e2e::RunOptions options;
-    options.program = platform::InstallationDirectory() + "/VORNGS07";
-    options.args = {"(+5)"};
-    options.working_dir = dir;
-    options.env = {{"PARSCRIBE_PRINTER", print_path}};
-    auto p = e2e::PtyProgram::Start(options);
-    if (!p || !p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3, 60000)) {
-      state.SkipWithError("VORNGS07 did not show its criteria screen");
-      break;
-    }
-    // Everything up to the start prompt is typed outside the timing.
-    p->Type("1\r1\r9999\r9\r01011980\r12312079\rY\rY\rY\rY\rY\rY\rS\r");
-    if (!p->WaitFor("Start Report?  (Y/N):", 23, 3, 60000)) {
-      state.SkipWithError("no start prompt");
-      break;
-    }
-    state.ResumeTiming();
-    p->Type("Y\r");
-    if (!p->WaitFor("DONE!", 23, 54, 600000)) {
-      state.SkipWithError("the report did not end");
-      break;
-    }
-    state.PauseTiming();
-    state.counters["shown_selected"] = bench::ShownCount(p->TextAt(23, 25, 12));
-    p->Enter();
-    p->WaitExit(60000);
-    state.ResumeTiming();
-  }
+  // Everything up to the start prompt is typed outside the timing.
+  bench::RunRealTerminal(state, dir, "VORNGS07", "(+5)", "F1=PREV-F   F4=QUIT",
+                         "1\r1\r9999\r9\r01011980\r12312079\rY\rY\rY\rY\rY\rY\rS\r", print_path, 25);
   state.counters["print_MB"] = static_cast<double>(FileSize(print_path)) / 1e6;
   std::filesystem::remove(print_path);
 }

@@ -19,13 +19,11 @@
 #include "member_list/member_list.h"
 #include "platform/indexed_file.h"
 #include "platform/printer.h"
-#include "platform/system.h"
 #include "platform/text_file.h"
 #include "shared/data_files.h"
 #include "shared/member_file.h"
 #include "shared/program.h"
 #include "shared/round_file.h"
-#include "tests/e2e/pty_harness.h"
 
 namespace {
 
@@ -105,45 +103,8 @@ void BM_AnalysisInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalysisInProcess)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// Starts |program| with |switches| in |dir| (printing to |print_path| when not empty), types
-// |criteria| outside the timing, then times "Y" at the start prompt until "DONE!".
-void RunRealTerminal(benchmark::State& state, const std::string& dir, const char* program,
-                     const char* switches, const char* legend, const char* criteria,
-                     const std::string& print_path, int counter_col) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (!print_path.empty()) std::filesystem::remove(print_path);
-    e2e::RunOptions options;
-    options.program = platform::InstallationDirectory() + "/" + program;
-    options.args = {switches};
-    options.working_dir = dir;
-    if (!print_path.empty()) options.env = {{"PARSCRIBE_PRINTER", print_path}};
-    auto p = e2e::PtyProgram::Start(options);
-    if (!p || !p->WaitFor(legend, 23, 3, 60000)) {
-      state.SkipWithError("no criteria screen");
-      break;
-    }
-    p->Type(criteria);
-    if (!p->WaitFor("Start Report?  (Y/N):", 23, 3, 60000)) {
-      state.SkipWithError("no start prompt");
-      break;
-    }
-    state.ResumeTiming();
-    p->Type("Y\r");
-    if (!p->WaitFor("DONE!", 23, 54, 600000)) {
-      state.SkipWithError("the run did not end");
-      break;
-    }
-    state.PauseTiming();
-    state.counters["shown_selected"] = bench::ShownCount(p->TextAt(23, counter_col, 12));
-    p->Enter();
-    p->WaitExit(60000);
-    state.ResumeTiming();
-  }
-}
-
 void BM_AnalysisRealTerminal(benchmark::State& state) {
-  RunRealTerminal(state, DemoDir(kAnalysisDemo), "VORNGS13", "(+5)", "F1=PREV-F   F4=QUIT",
+  bench::RunRealTerminal(state, DemoDir(kAnalysisDemo), "VORNGS13", "(+5)", "F1=PREV-F   F4=QUIT",
                   "01011980\r12312079\r", "", 25);
 }
 BENCHMARK(BM_AnalysisRealTerminal)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -186,7 +147,7 @@ BENCHMARK(BM_MemberListInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 void BM_MemberListRealTerminal(benchmark::State& state) {
   const std::string dir = DemoDir(kMemberListDemo);
-  RunRealTerminal(state, dir, "VORNGS10", "(+2+5)", "F4=QUIT", "S\r", dir + "/BENCH.PRN", 21);
+  bench::RunRealTerminal(state, dir, "VORNGS10", "(+2+5)", "F4=QUIT", "S\r", dir + "/BENCH.PRN", 21);
   std::filesystem::remove(dir + "/BENCH.PRN");
 }
 BENCHMARK(BM_MemberListRealTerminal)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
