@@ -25,6 +25,7 @@
 #include "shared/test_doubles.h"
 #include "shared/test_platform.h"
 #include "shared/test_print_pages.h"
+#include "shared/test_report_bed.h"
 
 namespace detail_report::testing {
 
@@ -75,12 +76,7 @@ struct Typed {
 
 inline shared::MemberRecord Member(const std::string& id, const std::string& name,
                                    const std::string& status = "A") {
-  shared::MemberRecord member;
-  member.member_number = id.substr(0, 4);
-  member.member_suffix = id.substr(4, 1);
-  member.member_name = shared::PadTo(name, 30);
-  member.member_status = status;
-  return member;
+  return shared::TestMember(id, name, status);
 }
 
 // A round of |member_id| on |date_played| (YYYYMMDD): |round_type| "1", "2" or "3" with
@@ -91,14 +87,8 @@ inline shared::RoundRecord Round(const std::string& member_id, const std::string
                                  const std::string& tee_area = "2",
                                  const std::string& round_number = "1",
                                  const std::string& hole_par = std::string(18, '4')) {
-  shared::RoundRecord round;
-  round.member_number = member_id.substr(0, 4);
-  round.member_suffix = member_id.substr(4, 1);
-  round.date_played = date_played;
-  round.tee_area = tee_area;
-  round.round_type = round_type;
-  round.round_number = round_number;
-  round.accounting_date = date_played;
+  shared::RoundRecord round =
+      shared::TestRound(member_id, date_played, round_type, tee_area, round_number);
   const int first = round_type == "2" ? 9 : 0;
   const int last = round_type == "1" ? 9 : 18;
   for (int h = first; h < last; ++h) {
