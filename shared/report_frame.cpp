@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shared/edit_pattern.h"
+#include "shared/fatal_error.h"
 #include "shared/program.h"
 #include "shared/screen_frame.h"
 
@@ -99,6 +100,11 @@ void ReportFrame::HaltCheck() {
   if (!terminal.KeyWaiting()) return;
   const platform::Key key = terminal.ReadKey();
   if (key.code == platform::KeyCode::kChar && (key.ch == U'H' || key.ch == U'h')) Cancel();
+}
+
+void ReportFrame::FileError(DataFile file, FileOperation operation, platform::FileStatus status) {
+  ShowNow();
+  FatalScreenError(program_, file, operation, status);
 }
 
 void ReportFrame::Cancel() {

@@ -6,9 +6,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shared/report_printer.h"
+#include "shared/report_run.h"
 
 namespace shared {
 
@@ -38,7 +40,8 @@ inline constexpr long long kRunDisplayMillis = 40;
 // The least time between two looks at the keyboard by the halt check.
 inline constexpr long long kHaltPollMillis = 5;
 
-class ReportFrame {
+// The report frame is the run observer of a report started from its screen.
+class ReportFrame : public RunObserver {
  public:
   // |printer| is null for a report that prints nothing (VORNGS13). The program and the
   // printer must outlive the frame.
@@ -58,11 +61,6 @@ class ReportFrame {
   // values are always shown.
   void ShowNow();
 
-  // Halt check: when a key is waiting it is read; H or h cancels the report (Cancel), any
-  // other key is used up without effect. Never waits. The keyboard is looked at no more
-  // often than every kHaltPollMillis, so a key is still seen at once while a run over a
-  // million rounds does not spend its time asking the terminal.
-  void HaltCheck();
   // Cancel: the cancel line (printing reports), "Job Cancelled!" emphasised at line 23
   // column 47, 15 blanks at line 23 column 64, the enter pause, then the program stops
   // with return code 9.
@@ -71,6 +69,20 @@ class ReportFrame {
   // line 23 column 64, "DONE!" emphasised at line 23 column 54, the enter pause. The
   // program then ends with return code 0.
   void EndOfReport();
+
+  // RunObserver: the counter, the run display's texts, the halt check and the fatal
+  // in-screen error "<FILE> FILE <OPERATION> ERROR = " (the display shown first).
+  void Selected() override { CountSelected(); }
+  void Showing(int line, int col, std::string text, bool emphasised) override {
+    ShowWhenDue(line, col, std::move(text), emphasised);
+  }
+  // Halt check: when a key is waiting it is read; H or h cancels the report (Cancel), any
+  // other key is used up without effect. Never waits. The keyboard is looked at no more
+  // often than every kHaltPollMillis, so a key is still seen at once while a run over a
+  // million rounds does not spend its time asking the terminal.
+  void HaltCheck() override;
+  [[noreturn]] void FileError(DataFile file, FileOperation operation,
+                              platform::FileStatus status) override;
 
   Program& program() { return program_; }
   // REQUIRES: a printer was given.
