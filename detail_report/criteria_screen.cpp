@@ -2,23 +2,18 @@
 #include "detail_report/criteria_screen.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/field_entry.h"
 #include "shared/date_check.h"
-#include "shared/member_file.h"
+#include "shared/period_fields.h"
 #include "shared/screen_frame.h"
 
 namespace detail_report {
 namespace {
 
-constexpr int kMemberLine = 11;
-constexpr int kDateLine = 14;
-constexpr int kStartNumberCol = 28;
-constexpr int kStartSuffixCol = 35;
-constexpr int kStopNumberCol = 52;
-constexpr int kStopSuffixCol = 59;
-constexpr int kBeginDateCol = 26;
-constexpr int kEndDateCol = 49;
+constexpr shared::MemberRangePlace kRange{11, 28, 35, 52, 59};
+constexpr shared::PeriodPlace kPeriod{14, 26, 49};
 constexpr int kFormatLabelCol = 65;
 
 struct FlagPlace {
@@ -70,22 +65,20 @@ void CriteriaScreen::Paint(const shared::CourseRecord& course) {
                            shared::kBannerMembersAndReports, course.course_name,
                            course.group_name);
   for (const ScreenText& text : kTexts) terminal_.Display(text.line, text.col, text.text);
-  ShowNumber(kStartNumberCol, criteria_.start_number);
-  terminal_.Display(kMemberLine, kStartSuffixCol, criteria_.start_suffix, true);
-  ShowNumber(kStopNumberCol, criteria_.stop_number);
-  terminal_.Display(kMemberLine, kStopSuffixCol, criteria_.stop_suffix, true);
-  ShowDate(kBeginDateCol, criteria_.begin_date);
-  ShowDate(kEndDateCol, criteria_.end_date);
+  shared::ShowMemberRange(terminal_, kRange, Range());
+  ShowDate(kPeriod.begin_col, criteria_.begin_date);
+  ShowDate(kPeriod.end_col, criteria_.end_date);
   for (int flag = 0; flag < kIncludeFlags; ++flag) ShowFlag(flag);
   ShowFormatLabel();
 }
 
-void CriteriaScreen::ShowNumber(int col, const std::string& number) {
-  terminal_.Display(kMemberLine, col, shared::MemberNumberDisplay(number), true);
+shared::MemberRangeValues CriteriaScreen::Range() {
+  return {&criteria_.start_number, &criteria_.start_suffix, &criteria_.stop_number,
+          &criteria_.stop_suffix};
 }
 
 void CriteriaScreen::ShowDate(int col, const std::string& date) {
-  terminal_.Display(kDateLine, col, shared::EntryToDisplay(date), true);
+  terminal_.Display(kPeriod.line, col, shared::EntryToDisplay(date), true);
 }
 
 void CriteriaScreen::ShowFlag(int flag) {
@@ -108,58 +101,6 @@ int CriteriaScreen::Refuse(std::string_view message, int next) {
   shared::MessageAndPause(terminal_, message);
   shared::ShowMessage(terminal_, shared::kLegendPreviousQuit);
   return next;
-}
-
-shared::CriteriaField CriteriaScreen::NumberField(int number, int col, std::string* value) {
-  shared::CriteriaField field;
-  field.enter = [this, col, value] {
-    // The number is offered with its leading zeros blank and taken right-aligned.
-    *value = shared::MemberNumberDisplay(*value);
-    return Accept(terminal_, kMemberLine, col, 4, platform::FieldKind::kNumber, value);
-  };
-  field.check = [this, number, value] {
-    return *value == "0000" ? Refuse(kMustNotBeZero, number) : number + 1;
-  };
-  field.show = [this, col, value] { ShowNumber(col, *value); };
-  return field;
-}
-
-shared::CriteriaField CriteriaScreen::SuffixField(int number, int col, std::string* value) {
-  shared::CriteriaField field;
-  field.enter = [this, col, value] {
-    return Accept(terminal_, kMemberLine, col, 1, platform::FieldKind::kDigit, value);
-  };
-  field.check = [this, number, value] {
-    if (*value == "0") return Refuse(kMustNotBeZero, number);
-    // The stop suffix completes the range: it must not run backwards.
-    if (number == 4 && criteria_.start_id() > criteria_.stop_id()) {
-      return Refuse(kStartAfterStop, 1);
-    }
-    return number + 1;
-  };
-  return field;
-}
-
-shared::CriteriaField CriteriaScreen::DateField(int number, int col, std::string* value) {
-  shared::CriteriaField field;
-  field.enter = [this, col, value] {
-    terminal_.Display(kDateLine, col, std::string(10, ' '));
-    return Accept(terminal_, kDateLine, col, 8, platform::FieldKind::kText, value);
-  };
-  field.check = [this, number, value] {
-    if (shared::DateCheck(terminal_, *value) != shared::kDateValid) {
-      shared::ShowMessage(terminal_, shared::kLegendPreviousQuit);
-      return number;
-    }
-    // The end date goes back to the begin date, the message left on the message line.
-    if (number == 6 && criteria_.end_stored() < criteria_.begin_stored()) {
-      shared::MessageAndPause(terminal_, kEndBeforeBegin);
-      return number - 1;
-    }
-    return number + 1;
-  };
-  field.show = [this, col, value] { ShowDate(col, *value); };
-  return field;
 }
 
 shared::CriteriaField CriteriaScreen::FlagField(int number, int flag) {
@@ -218,14 +159,13 @@ shared::CriteriaField CriteriaScreen::FormatField(int number) {
 }
 
 std::vector<shared::CriteriaField> CriteriaScreen::Fields() {
-  std::vector<shared::CriteriaField> fields = {
-      NumberField(1, kStartNumberCol, &criteria_.start_number),
-      SuffixField(2, kStartSuffixCol, &criteria_.start_suffix),
-      NumberField(3, kStopNumberCol, &criteria_.stop_number),
-      SuffixField(4, kStopSuffixCol, &criteria_.stop_suffix),
-      DateField(5, kBeginDateCol, &criteria_.begin_date),
-      DateField(6, kEndDateCol, &criteria_.end_date),
-  };
+  std::vector<shared::CriteriaField> fields =
+      shared::MemberRangeFields(terminal_, shared::kLegendPreviousQuit, kRange, 1, Range());
+  for (shared::CriteriaField& field :
+       shared::PeriodFields(terminal_, shared::kLegendPreviousQuit, kPeriod, 5,
+                            &criteria_.begin_date, &criteria_.end_date)) {
+    fields.push_back(std::move(field));
+  }
   for (int flag = 0; flag < kIncludeFlags; ++flag) fields.push_back(FlagField(7 + flag, flag));
   fields.push_back(FormatField(13));
   return fields;

@@ -8,15 +8,12 @@
 #include "detail_report/criteria.h"
 #include "platform/terminal.h"
 #include "shared/course_file.h"
+#include "shared/member_range_fields.h"
 #include "shared/program.h"
 #include "shared/report_walk.h"
 
 namespace detail_report {
 
-inline constexpr std::string_view kMustNotBeZero = "MUST NOT BE ZERO";
-inline constexpr std::string_view kStartAfterStop =
-    "Start Member Must Not Be Greater Than Stop Member!";
-inline constexpr std::string_view kEndBeforeBegin = "End Date Must Not Be Less Than Begin Date!";
 inline constexpr std::string_view kMustBeYOrN = "MUST BE 'Y' OR 'N'";
 inline constexpr std::string_view kMustBeEOrS = "MUST BE 'E' OR 'S'";
 
@@ -34,13 +31,10 @@ class CriteriaScreen {
   std::vector<shared::CriteriaField> Fields();
 
  private:
-  void ShowNumber(int col, const std::string& number);
   void ShowDate(int col, const std::string& date);
   void ShowFlag(int flag);
   void ShowFormatLabel();
-  shared::CriteriaField NumberField(int number, int col, std::string* value);
-  shared::CriteriaField SuffixField(int number, int col, std::string* value);
-  shared::CriteriaField DateField(int number, int col, std::string* value);
+  shared::MemberRangeValues Range();
   shared::CriteriaField FlagField(int number, int flag);
   shared::CriteriaField FormatField(int number);
   // The message and the enter pause, then the key legend; returns |next|.

@@ -4,6 +4,7 @@
 #include "shared/date_check.h"
 #include "shared/edit_pattern.h"
 #include "shared/round_totals.h"
+#include "shared/tee_area_name.h"
 
 namespace detail_report {
 namespace {
@@ -18,8 +19,8 @@ constexpr int kHoleCols[9] = {45, 48, 51, 54, 57, 60, 63, 66, 69};
 PrintText RoundIdentity(const shared::RoundRecord& round) {
   PrintText line;
   line.Put(1, shared::StoredToDisplay(round.date_played))
-      .Put(13, TeeAreaPrintName(round.tee_area))
-      .Put(21, RoundTypePrintName(round.round_type))
+      .Put(13, shared::TeeAreaPrintName(round.tee_area))
+      .Put(21, shared::RoundTypePrintName(round.round_type))
       .Put(31, round.round_number);
   return line;
 }
@@ -81,19 +82,6 @@ std::vector<PrintText> Block(const shared::RoundRecord& round, const shared::Cou
 }
 
 }  // namespace
-
-std::string TeeAreaPrintName(const std::string& tee_area) {
-  if (tee_area == "1") return "FRONT";
-  if (tee_area == "2") return "MIDDLE";
-  return "BACK";
-}
-
-std::string RoundTypePrintName(const std::string& round_type) {
-  if (round_type == "1") return "FRONT-9";
-  if (round_type == "2") return "BACK-9";
-  if (round_type == "3") return "18-HOLE";
-  return "";
-}
 
 bool IsEighteenHoleRound(const shared::RoundRecord& round) {
   return round.round_type != "1" && round.round_type != "2";

@@ -11,10 +11,6 @@
 
 namespace detail_report {
 
-// "FRONT" for tee area "1", "MIDDLE" for "2", "BACK" for any other value.
-std::string TeeAreaPrintName(const std::string& tee_area);
-// "FRONT-9" for round type "1", "BACK-9" for "2", "18-HOLE" for "3", blank otherwise.
-std::string RoundTypePrintName(const std::string& round_type);
 // True for a round that covers both nines (round type "3"; any type but "1" and "2").
 bool IsEighteenHoleRound(const shared::RoundRecord& round);
 

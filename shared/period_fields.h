@@ -29,9 +29,13 @@ struct PeriodPlace {
 // legend is written again and the same field is entered again. An end date before the begin
 // date shows "End Date Must Not Be Less Than Begin Date!" with the enter pause and goes back
 // to the begin date, the message left on the message line.
-// The terminal and both dates must outlive the fields.
+// With |blank_begin| (a date in entry form) a period may be left blank: a blank begin date
+// takes |blank_begin| (the working date) and a blank end date the begin date; without it a
+// blank date is refused by the date check like any other.
+// The terminal, both dates and |blank_begin| must outlive the fields.
 std::vector<CriteriaField> PeriodFields(platform::Terminal& terminal, std::string_view legend,
                                         const PeriodPlace& place, int first, std::string* begin,
-                                        std::string* end);
+                                        std::string* end,
+                                        const std::string* blank_begin = nullptr);
 
 }  // namespace shared

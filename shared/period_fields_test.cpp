@@ -18,9 +18,11 @@ constexpr PeriodPlace kPlace{11, 26, 49};
 class PeriodBed {
  public:
   explicit PeriodBed(const std::string& keys) { terminal_.Script(keys); }
-  WalkEnd Walk() {
+  // |blank_begin|: what a blank begin date takes (none: blanks are refused).
+  WalkEnd Walk(const std::string* blank_begin = nullptr) {
     return CriteriaWalk(terminal_, kLegendPreviousQuit,
-                        PeriodFields(terminal_, kLegendPreviousQuit, kPlace, 1, &begin_, &end_));
+                        PeriodFields(terminal_, kLegendPreviousQuit, kPlace, 1, &begin_, &end_,
+                                     blank_begin));
   }
   TestTerminal& terminal() { return terminal_; }
   std::string begin_ = "        ";
@@ -80,6 +82,30 @@ TEST(PeriodFieldsTest, EndDateBeforeBeginDateGoesBackToTheBeginDateWithTheMessag
   // An earlier begin date lets the same end date pass.
   EXPECT_EQ(bed.begin_, "06012024");
   EXPECT_EQ(bed.end_, "06142024");
+}
+
+TEST(PeriodFieldsTest, BlankDatesTakeTheWorkingDateAndTheBeginDateWhereAllowed) {
+  const std::string working_date = "03142026";
+  const struct {
+    const char* keys;
+    const char* begin;
+    const char* end;
+  } cases[] = {
+      {"<Enter><Enter>", "03142026", "03142026"},
+      {"03012026<Enter><Enter>", "03012026", "03012026"},
+      {"<Enter>03312026<Enter>", "03142026", "03312026"},
+  };
+  for (const auto& c : cases) {
+    PeriodBed bed(std::string(c.keys) + "Y<Enter>");
+    ASSERT_EQ(bed.Walk(&working_date), WalkEnd::kRun) << c.keys;
+    EXPECT_EQ(bed.begin_, c.begin) << c.keys;
+    EXPECT_EQ(bed.end_, c.end) << c.keys;
+    EXPECT_EQ(bed.terminal().TextAt(11, 49, 10), EntryToDisplay(c.end)) << c.keys;
+  }
+  // Without a working date to take, a blank begin date is an invalid date.
+  PeriodBed refused("<Enter><Enter>01012023<Enter>12312023<Enter>Y<Enter>");
+  ASSERT_EQ(refused.Walk(), WalkEnd::kRun);
+  EXPECT_EQ(refused.terminal().waits()[1].TextAt(23, 3, 48), kDateCheckMessage);
 }
 
 TEST(PeriodFieldsTest, FunctionKeysShowTheDateAgainInDisplayForm) {

@@ -1,4 +1,4 @@
-// The tee area names.
+// The tee area and round type names.
 #include "shared/tee_area_name.h"
 
 namespace shared {
@@ -10,6 +10,19 @@ std::string TeeAreaName(char tee_area) {
     case '3': return "[Back]  ";
     default: return std::string(8, ' ');
   }
+}
+
+std::string TeeAreaPrintName(const std::string& tee_area) {
+  if (tee_area == "1") return "FRONT";
+  if (tee_area == "2") return "MIDDLE";
+  return "BACK";
+}
+
+std::string RoundTypePrintName(const std::string& round_type) {
+  if (round_type == "1") return "FRONT-9";
+  if (round_type == "2") return "BACK-9";
+  if (round_type == "3") return "18-HOLE";
+  return "";
 }
 
 }  // namespace shared

@@ -1,0 +1,52 @@
+// The member range of a report's criteria screen: the start and stop member ID, each entered
+// as a member number and a member suffix, with the checks that neither part is zero and
+// that the range does not run backwards.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal.h"
+#include "shared/report_walk.h"
+
+namespace shared {
+
+inline constexpr std::string_view kMustNotBeZero = "MUST NOT BE ZERO";
+inline constexpr std::string_view kStartAfterStop =
+    "Start Member Must Not Be Greater Than Stop Member!";
+
+// Where the four parts stand on the criteria screen (one line).
+struct MemberRangePlace {
+  int line;
+  int start_number_col;
+  int start_suffix_col;
+  int stop_number_col;
+  int stop_suffix_col;
+};
+
+// The four parts the fields enter: member numbers of 4 digits, suffixes of 1.
+struct MemberRangeValues {
+  std::string* start_number;
+  std::string* start_suffix;
+  std::string* stop_number;
+  std::string* stop_suffix;
+};
+
+// The four parts as fields |first| to |first| + 3 of a criteria walk whose key legend is
+// |legend|. A member number is offered with its leading zeros blank and taken right-aligned;
+// a suffix takes one digit. On Enter a number of 0000 or a suffix of 0 shows "MUST NOT BE
+// ZERO" with the enter pause and the legend, and the same field is entered again; once the
+// stop suffix is in, a start member ID above the stop member ID shows "Start Member Must
+// Not Be Greater Than Stop Member!" with the pause and the legend, and the walk goes back
+// to the start member number. The terminal and the values must outlive the fields.
+std::vector<CriteriaField> MemberRangeFields(platform::Terminal& terminal, std::string_view legend,
+                                             const MemberRangePlace& place, int first,
+                                             const MemberRangeValues& values);
+
+// The four parts as the criteria screen shows them, emphasised: the numbers with their
+// leading zeros blank, the suffixes as they are.
+void ShowMemberRange(platform::Terminal& terminal, const MemberRangePlace& place,
+                     const MemberRangeValues& values);
+
+}  // namespace shared
