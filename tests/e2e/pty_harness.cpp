@@ -2,6 +2,7 @@
 // to, and every wait pumps the program's output into the emulator until a condition holds.
 #include "tests/e2e/pty_harness.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -21,6 +22,8 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -71,6 +74,67 @@ std::string DirectoryOfThisProgram() {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The session id and state letter of process |pid|, from /proc.
+bool ProcessState(pid_t pid, pid_t* session, char* state) {
+  const std::string stat = ReadWhole("/proc/" + std::to_string(pid) + "/stat");
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos || close + 2 > stat.size()) return false;
+  std::istringstream rest(stat.substr(close + 2));
+  long ppid = 0, pgrp = 0, sid = 0;
+  rest >> *state >> ppid >> pgrp >> sid;
+  *session = static_cast<pid_t>(sid);
+  return static_cast<bool>(rest);
+}
+
+// True when process |pid| is blocked in a system call that waits for its terminal without a
+// time limit: a read of its standard input, or a poll or select with no timeout. A timed
+// poll is curses telling Esc from a function key (or a program looking for a key without
+// waiting): the key is not taken yet.
+bool BlockedReadingTerminal(pid_t pid) {
+  std::istringstream call(ReadWhole("/proc/" + std::to_string(pid) + "/syscall"));
+  long number = -1;
+  unsigned long long args[6] = {};
+  call >> number >> std::hex;
+  for (unsigned long long& arg : args) call >> arg;
+  if (!call) return false;  // "running", or not readable
+  constexpr unsigned long long kNoTimeout = ~0ULL;  // -1 as poll's timeout
+  if (number == SYS_read) return args[0] == 0;
+#ifdef SYS_poll
+  if (number == SYS_poll) return args[2] == kNoTimeout || static_cast<int>(args[2]) < 0;
+#endif
+#ifdef SYS_select
+  if (number == SYS_select) return args[4] == 0;
+#endif
+  if (number == SYS_ppoll) return args[2] == 0;
+  if (number == SYS_pselect6) return args[4] == 0;
+  return false;
+}
+
+// Decodes UTF-8 |text| into code points; a byte that starts no sequence stands for itself.
+std::u32string CodePoints(std::string_view text) {
+  std::u32string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (i + extra >= text.size()) extra = 0;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (size_t k = 1; k <= extra; ++k) {
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
 int DecodeWaitStatus(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -91,11 +155,173 @@ struct PtyProgram::State {
   bool exited = false;
   int exit_code = -1;
   bool eof = false;  // the pty gave end of file / EIO: every writer has gone
+  std::string slave_name;  // the program's side of the pty, to look for unread keys
+
+  // What was drawn: per line, each state it had, in order. A state lasts until the next one
+  // of its line begins. Events (each damaged rectangle) are numbered from 1; a mark is the
+  // number of the last event before it.
+  static constexpr char32_t kWideRight = 0xFFFFFFFF;  // the right half of a wide character
+  struct LineState {
+    long from = 0;         // the event that began it
+    std::u32string cells;  // the first code point of each cell; kWideRight, ' ' for blank
+  };
+  std::vector<std::vector<LineState>> drawn;
+  std::vector<std::vector<char>> written;  // per line: columns written in its last state
+  static constexpr size_t kStatesKept = 1024;  // per line
+  bool forgotten = false;  // some line has let its oldest states go
+  long events = 0;
+  long last_mark = -1;
 
   ~State() {
     if (vt != nullptr) vterm_free(vt);
     if (master >= 0) close(master);
     if (pidfd >= 0) close(pidfd);
+  }
+
+  char32_t CellCode(int row, int col) const {
+    VTermScreenCell cell;
+    if (!vterm_screen_get_cell(screen, VTermPos{row, col}, &cell) || cell.chars[0] == 0) {
+      return U' ';
+    }
+    if (cell.chars[0] == static_cast<uint32_t>(-1)) return kWideRight;
+    return cell.chars[0];
+  }
+
+  // A line's new contents join the record: |cells| once the columns |first| to |last|
+  // (exclusive) have been written. Writes that do not overwrite what the line's last state
+  // wrote, with no mark between, extend that state.
+  void Record(int row, int first, int last, long event, const std::u32string& cells) {
+    if (static_cast<int>(drawn.size()) < rows) {
+      drawn.resize(static_cast<size_t>(rows));
+      written.resize(static_cast<size_t>(rows));
+    }
+    std::vector<LineState>& states = drawn[static_cast<size_t>(row)];
+    std::vector<char>& in_state = written[static_cast<size_t>(row)];
+    bool extend = !states.empty() && states.back().from > last_mark &&
+                  states.back().cells.size() == cells.size() && in_state.size() == cells.size();
+    for (int col = first; extend && col < last; ++col) {
+      if (in_state[static_cast<size_t>(col)]) extend = false;
+    }
+    if (extend) {
+      states.back().cells = cells;
+    } else {
+      if (states.size() >= kStatesKept) {
+        // A program that floods the screen: the oldest states of the line are let go.
+        states.erase(states.begin(), states.begin() + kStatesKept / 2);
+        forgotten = true;
+      }
+      states.push_back(LineState{event, cells});
+      in_state.assign(cells.size(), 0);
+    }
+    for (int col = first; col < last; ++col) in_state[static_cast<size_t>(col)] = 1;
+  }
+
+  // The current cells of line |row| as the record has them (blank before anything is drawn).
+  std::u32string RecordedCells(int row) const {
+    if (static_cast<size_t>(row) < drawn.size() && !drawn[static_cast<size_t>(row)].empty()) {
+      return drawn[static_cast<size_t>(row)].back().cells;
+    }
+    return std::u32string(static_cast<size_t>(cols), U' ');
+  }
+
+  // A damaged rectangle: its lines as the screen holds them now.
+  static int OnDamage(VTermRect rect, void* user) {
+    State& st = *static_cast<State*>(user);
+    const long event = ++st.events;
+    const int first = std::max(rect.start_col, 0);
+    const int last = std::min(rect.end_col, st.cols);
+    for (int row = std::max(rect.start_row, 0); row < std::min(rect.end_row, st.rows); ++row) {
+      std::u32string cells = st.RecordedCells(row);
+      const bool resized = cells.size() != static_cast<size_t>(st.cols);
+      cells.resize(static_cast<size_t>(st.cols), U' ');
+      for (int col = resized ? 0 : first; col < (resized ? st.cols : last); ++col) {
+        cells[static_cast<size_t>(col)] = st.CellCode(row, col);
+      }
+      st.Record(row, first, last, event, cells);
+    }
+    return 1;
+  }
+
+  // A scroll: lines move as a block, taken from the record instead of read cell by cell.
+  static int OnMoveRect(VTermRect dest, VTermRect src, void* user) {
+    State& st = *static_cast<State*>(user);
+    const long event = ++st.events;
+    const int height = dest.end_row - dest.start_row;
+    const int width = dest.end_col - dest.start_col;
+    std::vector<std::u32string> moved;  // every source line, before any is replaced
+    for (int k = 0; k < height; ++k) moved.push_back(st.RecordedCells(src.start_row + k));
+    for (int k = 0; k < height; ++k) {
+      const int row = dest.start_row + k;
+      if (row < 0 || row >= st.rows) continue;
+      std::u32string cells = st.RecordedCells(row);
+      cells.resize(static_cast<size_t>(st.cols), U' ');
+      const std::u32string& from = moved[static_cast<size_t>(k)];
+      for (int c = 0; c < width; ++c) {
+        const size_t to_col = static_cast<size_t>(dest.start_col + c);
+        const size_t from_col = static_cast<size_t>(src.start_col + c);
+        if (to_col < cells.size()) cells[to_col] = from_col < from.size() ? from[from_col] : U' ';
+      }
+      st.Record(row, dest.start_col, std::min(dest.end_col, st.cols), event, cells);
+    }
+    return 1;
+  }
+
+  // The text of |cells| from column |col| (0-based) over as many cells as |want| has code
+  // points, the right halves of wide characters left out, against |want|.
+  static bool CellsRead(const std::u32string& cells, int col, const std::u32string& want) {
+    std::u32string got;
+    for (size_t c = static_cast<size_t>(col); c < cells.size() && c < static_cast<size_t>(col) + want.size(); ++c) {
+      if (cells[c] != kWideRight) got.push_back(cells[c]);
+    }
+    return got == want;
+  }
+
+  bool ShownSince(const std::u32string& want, int line, int col, long since) const {
+    const int row = line - 1;
+    if (row < 0 || col < 1) return false;
+    if (static_cast<size_t>(row) >= drawn.size() || drawn[static_cast<size_t>(row)].empty()) {
+      // Nothing drawn there yet: the line has been blank all along.
+      return want.find_first_not_of(U' ') == std::u32string::npos &&
+             col - 1 + static_cast<int>(want.size()) <= cols;
+    }
+    const std::vector<LineState>& states = drawn[static_cast<size_t>(row)];
+    for (size_t i = 0; i < states.size(); ++i) {
+      const long until = i + 1 < states.size() ? states[i + 1].from
+                                               : std::numeric_limits<long>::max();
+      if (until > since && CellsRead(states[i].cells, col - 1, want)) return true;
+    }
+    return false;
+  }
+
+  // Each state line |line| had since |since|, for a failure message.
+  std::string StatesSince(int line, long since) const {
+    std::ostringstream out;
+    const int row = line - 1;
+    if (row < 0 || static_cast<size_t>(row) >= drawn.size()) return out.str();
+    const std::vector<LineState>& states = drawn[static_cast<size_t>(row)];
+    for (size_t i = 0; i < states.size(); ++i) {
+      const long until = i + 1 < states.size() ? states[i + 1].from
+                                               : std::numeric_limits<long>::max();
+      if (until <= since) continue;
+      std::string text;
+      for (char32_t cp : states[i].cells) {
+        if (cp != kWideRight) AppendUtf8(static_cast<uint32_t>(cp), &text);
+      }
+      out << "  event " << states[i].from << " |" << text << "|\n";
+    }
+    return out.str();
+  }
+
+  // True when keys sent are still unread. Polling the program's side of the pty also moves
+  // keys still on their way through the kernel into its input queue, so none is missed.
+  bool KeysUnread() const {
+    if (slave_name.empty()) return false;
+    const int fd = open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    pollfd input = {fd, POLLIN, 0};
+    const bool unread = poll(&input, 1, 0) > 0 && (input.revents & POLLIN);
+    close(fd);
+    return unread;
   }
 
   static int OnBell(void* user) {
@@ -361,6 +587,8 @@ std::unique_ptr<PtyProgram> PtyProgram::Start(const RunOptions& options) {
   }
   st.pid = pid;
   st.master = master;
+  char slave[256];
+  if (ptsname_r(master, slave, sizeof slave) == 0) st.slave_name = slave;
   fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
   fcntl(master, F_SETFD, FD_CLOEXEC);
 #ifdef SYS_pidfd_open
@@ -375,9 +603,12 @@ std::unique_ptr<PtyProgram> PtyProgram::Start(const RunOptions& options) {
   static const VTermScreenCallbacks callbacks = [] {
     VTermScreenCallbacks c{};
     c.bell = &State::OnBell;
+    c.damage = &State::OnDamage;  // every cell change at once: nothing drawn goes unseen
+    c.moverect = &State::OnMoveRect;
     return c;
   }();
   vterm_screen_set_callbacks(st.screen, &callbacks, &st);
+  vterm_screen_set_damage_merge(st.screen, VTERM_DAMAGE_CELL);
   // Like xterm: a program that switches to the alternate screen gets the main screen back
   // when it switches back.
   vterm_screen_enable_altscreen(st.screen, 1);
@@ -492,6 +723,78 @@ void PtyProgram::Settle(int quiet_ms) {
   // Ends when a whole |quiet_ms| passes without output (or the program's side closes).
   auto deadline = SteadyClock::now() + std::chrono::milliseconds(30000);
   while (SteadyClock::now() < deadline && state_->Pump(quiet_ms)) {
+  }
+}
+
+PtyProgram::Mark PtyProgram::MarkNow() {
+  state_->Pump(0);
+  state_->last_mark = state_->events;
+  return state_->events;
+}
+
+bool PtyProgram::WasShown(std::string_view text, int line, int col, Mark since) const {
+  state_->Pump(0);
+  return state_->ShownSince(CodePoints(text), line, col, since);
+}
+
+bool PtyProgram::WaitShown(std::string_view text, int line, int col, Mark since,
+                           int timeout_ms) {
+  const std::u32string want = CodePoints(text);
+  bool found = state_->PumpUntil([&] { return state_->ShownSince(want, line, col, since); },
+                                 timeout_ms);
+  if (!found) {
+    std::cerr << "WaitShown: \"" << text << "\" not shown at line " << line << " column " << col
+              << " since event " << since << " (within " << timeout_ms
+              << " ms); the line since then:\n"
+              << state_->StatesSince(line, since)
+              << (state_->forgotten ? "(the oldest states of flooded lines were let go)\n" : "")
+              << FormatScreen();
+  }
+  return found;
+}
+
+bool PtyProgram::BlockedOnKey() {
+  State& st = *state_;
+  st.Pump(0);
+  st.Reap(false);
+  if (st.exited || st.eof) return false;
+  if (st.KeysUnread()) return false;
+  bool reading = false;
+  for (pid_t pid : SessionProcesses(st.pid)) {
+    pid_t session = 0;
+    char run_state = '?';
+    if (!ProcessState(pid, &session, &run_state)) continue;  // gone meanwhile
+    if (run_state == 'R' || run_state == 'D') return false;
+    if (BlockedReadingTerminal(pid)) reading = true;
+  }
+  if (!reading) return false;
+  // It waits for a key, so all it drew is in the pty: take it in.
+  while (st.Pump(0)) {
+  }
+  return true;
+}
+
+bool PtyProgram::WaitBlockedOnKey(int timeout_ms) {
+  auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeout_ms);
+  int slice = 1;
+  for (;;) {
+    if (BlockedOnKey()) return true;
+    if (!running()) {
+      std::cerr << "WaitBlockedOnKey: the program ended (code " << state_->exit_code << ")\n"
+                << FormatScreen();
+      return false;
+    }
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+    if (left.count() <= 0) {
+      std::cerr << "WaitBlockedOnKey: not waiting for a key after " << timeout_ms << " ms\n"
+                << FormatScreen();
+      return false;
+    }
+    // Take output as it comes; look at the processes again soon, less often the longer it
+    // takes (each look reads /proc).
+    state_->Pump(static_cast<int>(std::min<long long>(left.count(), slice)));
+    slice = std::min(slice * 2, 20);
   }
 }
 
@@ -610,6 +913,25 @@ std::string PtyProgram::DiffLines(const std::vector<std::string>& expected,
     }
   }
   return out.str();
+}
+
+std::vector<pid_t> SessionProcesses(pid_t session_leader) {
+  std::vector<pid_t> found;
+  DIR* proc = opendir("/proc");
+  if (proc == nullptr) return found;
+  while (dirent* entry = readdir(proc)) {
+    char* end = nullptr;
+    const long pid = std::strtol(entry->d_name, &end, 10);
+    if (end == entry->d_name || *end != '\0') continue;
+    pid_t session = 0;
+    char state = '?';
+    if (ProcessState(static_cast<pid_t>(pid), &session, &state) && session == session_leader &&
+        state != 'Z' && state != 'X') {
+      found.push_back(static_cast<pid_t>(pid));
+    }
+  }
+  closedir(proc);
+  return found;
 }
 
 std::string RightTrimmed(std::string_view text) {

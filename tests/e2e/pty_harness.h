@@ -1,7 +1,10 @@
 // End-to-end test harness: runs a real program in a pseudo-terminal (forkpty) with libvterm
-// as the terminal emulator, sends keys, waits for texts at a line and column, reads cells
-// and their attributes, and collects the exit code.
+// as the terminal emulator, sends keys, waits for texts at a line and column (on the screen
+// now, or drawn at any moment since a mark), waits for the program to block reading the
+// terminal, reads cells and their attributes, and collects the exit code.
 #pragma once
+
+#include <sys/types.h>
 
 #include <memory>
 #include <string>
@@ -72,8 +75,36 @@ class PtyProgram {
   // Waits until the cursor stands at (line, col) (1-based); false on timeout (the screen with
   // the cursor is printed then).
   bool WaitForCursor(int line, int col, int timeout_ms = 5000);
-  // Waits until the screen has not changed for |quiet_ms| (for asserting that nothing happens).
+  // Waits until the screen has not changed for |quiet_ms|. A quiet screen proves nothing on a
+  // busy machine: to know that the program has done all it will do for the keys sent, use
+  // WaitBlockedOnKey.
   void Settle(int quiet_ms = 150);
+
+  // What was drawn. The harness keeps every state of every line since the start, so a text
+  // that stood on the screen only for a moment (a message replaced after the clock pause)
+  // can still be checked once it is gone. Writes to a line that do not overwrite each other
+  // count as one state, as a person sees a text written left to right as one.
+  //
+  // A point in that record: what is drawn from now on, and what is on the screen now.
+  using Mark = long;
+  Mark MarkNow();
+  // True when |text| stood at (line, col) at some moment since |since| (the screen at the
+  // mark included); waits for it up to |timeout_ms|. On timeout prints each state the line
+  // had since the mark.
+  bool WaitShown(std::string_view text, int line, int col, Mark since, int timeout_ms = 5000);
+  // The same without waiting for more output than has arrived.
+  bool WasShown(std::string_view text, int line, int col, Mark since) const;
+
+  // True when the program has done all it can with the keys sent and waits for the next one:
+  // some process of its session is blocked reading the terminal (a read without a time
+  // limit, or a poll or select without one), no process of the session is running or in a
+  // disk wait, and no key sent is still unread. Everything it drew is on the screen then.
+  // A program in its clock pause, or in the short wait that tells Esc from the start of a
+  // function key, is not blocked on a key. False once the program has ended.
+  bool BlockedOnKey();
+  // Waits until BlockedOnKey holds; false on timeout (the screen is printed then) or when
+  // the program ends first.
+  bool WaitBlockedOnKey(int timeout_ms = 10000);
 
   std::string Line(int line) const;                        // the whole line, UTF-8
   std::string TextAt(int line, int col, int length) const;  // cells from (line, col)
@@ -107,5 +138,9 @@ std::string BinDir();
 std::string TestBinDir();
 // |text| without its trailing blanks.
 std::string RightTrimmed(std::string_view text);
+
+// The processes of the terminal session led by |session_leader| (every program a PtyProgram
+// starts leads its own session) that are still alive, zombies excepted.
+std::vector<pid_t> SessionProcesses(pid_t session_leader);
 
 }  // namespace e2e

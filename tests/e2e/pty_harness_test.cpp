@@ -64,6 +64,69 @@ TEST(PtyHarnessTest, ADiffMarksTheLinesThatDiffer) {
   EXPECT_NE(dump.find("  2 |ACTUAL" + std::string(74, ' ') + "|"), std::string::npos) << dump;
 }
 
+TEST(PtyHarnessTest, KeepsWhatWasDrawnAfterItIsGone) {
+  // A message and, in the same write, the legend that replaces it: the screen never holds
+  // the message when the harness looks, yet it was drawn.
+  auto p = Probe({"at", "23", "3", "Member Deleted!", "at", "23", "1", "F1=HELP   F4=EXIT     ",
+                  "wait", "at", "23", "1", "\x1b[2KDONE", "wait", "exit", "0"});
+  ASSERT_NE(p, nullptr);
+  const PtyProgram::Mark start = p->MarkNow();
+  ASSERT_TRUE(p->WaitFor("F1=HELP", 23, 1));
+  EXPECT_NE(p->TextAt(23, 3, 15), "Member Deleted!");
+  EXPECT_TRUE(p->WaitShown("Member Deleted!", 23, 3, start));
+  EXPECT_FALSE(p->WasShown("Member Deleted!", 23, 4, start));  // not at another column
+  EXPECT_FALSE(p->WasShown("Member Deleted!", 22, 3, start));  // nor on another line
+  EXPECT_TRUE(p->WasShown("          ", 10, 30, start));  // a line never drawn on is blank
+
+  // A mark: what is on the screen then counts; what was gone before it does not.
+  ASSERT_TRUE(p->WaitBlockedOnKey());
+  const PtyProgram::Mark legend = p->MarkNow();
+  EXPECT_TRUE(p->WasShown("F1=HELP", 23, 1, legend));
+  EXPECT_FALSE(p->WasShown("Member Deleted!", 23, 3, legend));
+  p->Enter();
+  ASSERT_TRUE(p->WaitFor("DONE   ", 23, 1));
+  EXPECT_TRUE(p->WasShown("F1=HELP", 23, 1, legend));
+  EXPECT_FALSE(p->WaitShown("Member Deleted!", 23, 3, legend, 100));
+  const PtyProgram::Mark done = p->MarkNow();
+  EXPECT_FALSE(p->WasShown("F1=HELP", 23, 1, done));
+  EXPECT_TRUE(p->WasShown("DONE", 23, 1, done));
+  p->Enter();
+  EXPECT_EQ(p->WaitExit(), 0);
+}
+
+TEST(PtyHarnessTest, WaitsUntilTheProgramBlocksReadingTheTerminal) {
+  struct Case {
+    const char* step;
+    bool blocked;  // while the program is at |step|
+  };
+  const Case cases[] = {
+      {"wait", true},        // a read of its standard input
+      {"pollwait", true},    // a poll without a time limit
+      {"timedpoll", false},  // looking for a key with a time limit: it will go on by itself
+      {"spin", false},       // running
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> steps = {"at", "1", "1", "READY", c.step};
+    if (std::string(c.step) == "timedpoll") steps.push_back("60000");
+    for (std::string step : {"at", "2", "1", "TAKEN", "wait", "exit", "0"}) steps.push_back(step);
+    auto p = Probe(steps);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->WaitFor("READY", 1, 1)) << c.step;
+    if (c.blocked) {
+      EXPECT_TRUE(p->WaitBlockedOnKey()) << c.step;
+    } else {
+      EXPECT_FALSE(p->WaitBlockedOnKey(300)) << c.step;
+    }
+    // Once blocked after a key, everything drawn for it is on the screen, with no wait.
+    p->Type("k");
+    ASSERT_TRUE(p->WaitBlockedOnKey()) << c.step;
+    EXPECT_EQ(p->TextAt(2, 1, 5), "TAKEN") << c.step;
+    p->Type("k");
+    EXPECT_EQ(p->WaitExit(), 0) << c.step;
+    EXPECT_FALSE(p->BlockedOnKey()) << c.step;  // it has ended
+  }
+}
+
 TEST(PtyHarnessTest, ReadsColoursAndAttributes) {
   struct Case {
     const char* sgr;

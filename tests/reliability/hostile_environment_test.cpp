@@ -62,10 +62,10 @@ class HostileEnvironmentTest : public testing::Test {
 
   // Nothing of the session of |p| is left running once it has ended.
   static void ExpectNothingLeft(PtyProgram& p) {
-    for (int i = 0; i < 100 && !SessionProcesses(p.pid()).empty(); ++i) {
+    for (int i = 0; i < 100 && !e2e::SessionProcesses(p.pid()).empty(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_TRUE(SessionProcesses(p.pid()).empty()) << "processes left running";
+    EXPECT_TRUE(e2e::SessionProcesses(p.pid()).empty()) << "processes left running";
   }
 
   e2e::WorkDir dir_;
@@ -300,7 +300,7 @@ TEST_F(HostileEnvironmentTest, HangUpWhileTheMenuWaitsForAChildEndsBoth) {
   ASSERT_TRUE(p->WaitFor("*** ADD A MEMBER ***", 8, 31));
   ASSERT_TRUE(p->WaitForCursor(10, 31));
   p->Type("91\r");
-  ASSERT_TRUE(SessionProcesses(p->pid()).size() >= 2u) << "no child running";
+  ASSERT_TRUE(e2e::SessionProcesses(p->pid()).size() >= 2u) << "no child running";
   p->HangUp();
   EXPECT_EQ(p->WaitExit(), 9);
   ExpectNothingLeft(*p);

@@ -91,7 +91,7 @@ TEST_P(KeySoakTest, RandomKeysNeitherCrashNorHangAndLeaveSoundFiles) {
   while (sent < keys) {
     // A control character only first, while the program surely waits for a key: sent after
     // a key that ends the program it would reach the terminal's usual modes instead.
-    if (Between(random, 0, 9) == 0 && SessionWaitsForKey(p->pid())) {
+    if (Between(random, 0, 9) == 0 && p->BlockedOnKey()) {
       recent += SendControlKey(*p, random) + " ";
       ++sent;
     }

@@ -2,7 +2,6 @@
 // the processes the tests start.
 #include "tests/reliability/reliability_support.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
@@ -327,27 +326,8 @@ int WaitTool(pid_t pid) {
   return -1;
 }
 
-std::vector<pid_t> SessionProcesses(pid_t session_leader) {
-  std::vector<pid_t> found;
-  DIR* proc = opendir("/proc");
-  if (proc == nullptr) return found;
-  while (dirent* entry = readdir(proc)) {
-    char* end = nullptr;
-    const long pid = std::strtol(entry->d_name, &end, 10);
-    if (end == entry->d_name || *end != '\0') continue;
-    pid_t session = 0;
-    char state = '?';
-    if (ProcessState(static_cast<pid_t>(pid), &session, &state) && session == session_leader &&
-        state != 'Z' && state != 'X') {
-      found.push_back(static_cast<pid_t>(pid));
-    }
-  }
-  closedir(proc);
-  return found;
-}
-
 bool SessionBusy(pid_t session_leader) {
-  for (pid_t pid : SessionProcesses(session_leader)) {
+  for (pid_t pid : e2e::SessionProcesses(session_leader)) {
     pid_t session = 0;
     char state = '?';
     if (ProcessState(pid, &session, &state) && state == 'R') return true;
@@ -454,22 +434,6 @@ bool AskMemberDelete(e2e::PtyProgram& p, const std::string& number, const std::s
   if (!p.WaitFor("Delete This Record? (Y/N): ", 23, 3)) return false;
   p.Type(acknowledge ? "y\r\r" : "y\r");
   return true;
-}
-
-bool SessionWaitsForKey(pid_t session_leader) {
-  for (pid_t pid : SessionProcesses(session_leader)) {
-    // The system call it is blocked in: its number, then its arguments.
-    std::istringstream call(ReadWhole("/proc/" + std::to_string(pid) + "/syscall"));
-    long number = -1;
-    std::string first_argument;
-    call >> number >> first_argument;
-    constexpr long kRead = 0, kPoll = 7, kSelect = 23, kPselect = 270, kPpoll = 271;
-    if ((number == kRead && first_argument == "0x0") || number == kPoll || number == kSelect ||
-        number == kPselect || number == kPpoll) {
-      return true;
-    }
-  }
-  return false;
 }
 
 std::string DataTool() { return e2e::BinDir() + "/parscribe"; }

@@ -81,14 +81,8 @@ pid_t SpawnTool(const std::vector<std::string>& argv, const std::string& dir,
 // Waits for a spawned tool; its exit code, 128 + signal when killed.
 int WaitTool(pid_t pid);
 
-// The processes of the terminal session led by |session_leader| (every program a PtyProgram
-// starts leads its own session) that are still alive, zombies excepted.
-std::vector<pid_t> SessionProcesses(pid_t session_leader);
 // True while some process of the session is running or about to run (not asleep).
 bool SessionBusy(pid_t session_leader);
-// True when some process of the session is blocked reading its terminal (a read of its
-// standard input, or a poll or select): it waits for a key, its terminal in its own modes.
-bool SessionWaitsForKey(pid_t session_leader);
 
 // Sends one key chosen at random, weighted towards what the screens take: digits, letters
 // (the answers Y, N, Q, S, R, C, H among them), Enter, Esc, F1-F7 and the previous-field key,

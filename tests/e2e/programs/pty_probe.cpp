@@ -1,6 +1,8 @@
 // A small program the harness's own tests drive: its arguments are a list of steps (write
 // text at a position, set attributes, ring the bell, echo the keys it reads, report the
 // terminal size, flood the screen, exit with a code), so each harness feature can be seen.
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -51,6 +53,9 @@ int Usage() {
                "  bell          ring the bell\n"
                "  keys L        show each key read (raw mode) and a count at line L, until 'q'\n"
                "  wait          wait for one key (raw mode)\n"
+               "  pollwait      wait for one key in a poll without a time limit (raw mode)\n"
+               "  timedpoll MS  look for a key for MS milliseconds in a poll (raw mode)\n"
+               "  spin          run without pause until a key comes (raw mode)\n"
                "  size L        the terminal size at line L\n"
                "  waitresize L  wait for a resize, then its size at line L\n"
                "  date L        today's date (local) at line L\n"
@@ -100,6 +105,24 @@ int main(int argc, char** argv) {
       RawMode();
       char c;
       if (read(0, &c, 1) < 0) return 3;
+      RestoreModes();
+    } else if (step == "pollwait" || step == "timedpoll") {
+      const bool timed = step == "timedpoll";
+      RawMode();
+      pollfd input = {0, POLLIN, 0};
+      if (poll(&input, 1, timed ? std::atoi(arg(1).c_str()) : -1) > 0) {
+        char c;
+        if (read(0, &c, 1) < 0) return 3;
+      }
+      if (timed) i += 1;
+      RestoreModes();
+    } else if (step == "spin") {
+      RawMode();
+      fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+      char c;
+      while (read(0, &c, 1) != 1) {
+      }
+      fcntl(0, F_SETFL, fcntl(0, F_GETFL) & ~O_NONBLOCK);
       RestoreModes();
     } else if (step == "size") {
       At(std::atoi(arg(1).c_str()), 1, Size());
