@@ -11,28 +11,14 @@
 namespace members {
 namespace {
 
-// Keeps the data files from being committed while it lives. The keyboard set-up commits
-// before every wait for a key, and the pause after "DONE!" is such a wait: committed there,
-// a kill before the member record is deleted would leave the member without its rounds.
-class CommitHold {
- public:
-  // The program must outlive the hold.
-  explicit CommitHold(shared::Program& program) : program_(program) {
-    program_.terminal().SetIdleHook(nullptr);
-  }
-  ~CommitHold() { program_.KeyboardSetUp(); }
-  CommitHold(const CommitHold&) = delete;
-  CommitHold& operator=(const CommitHold&) = delete;
-
- private:
-  shared::Program& program_;
-};
-
-// Deletes the rounds and the member record; true when the member record was deleted.
+// Deletes the rounds and the member record, and commits both before "DONE!" waits for a
+// key, so no other program waits on the files while it is on the screen. The rounds are
+// committed first: a kill between the two commits leaves the member without rounds, never
+// rounds without their member. When the member record cannot be deleted the deleted rounds
+// are taken back, so the member keeps every round. True when the member was deleted.
 bool DeleteMemberAndRounds(Session& session, const shared::MemberRecord& current) {
   platform::Terminal& terminal = session.terminal();
   shared::Program& program = session.program;
-  CommitHold hold(program);
 
   shared::ShowMessage(terminal, "Golf Rounds Deleted:");
   RoundsDeletedCounter counter(terminal, program.clock());
@@ -44,11 +30,27 @@ bool DeleteMemberAndRounds(Session& session, const shared::MemberRecord& current
     shared::FatalScreenError(program, shared::DataFile::kRounds, result.failed_operation,
                              result.status);
   }
+  const bool deleted = program.members().Delete(current.member_id()).exact_ok();
+  if (deleted) {
+    platform::FileStatus status = program.rounds().Commit();
+    if (!status.exact_ok()) {
+      shared::FatalScreenError(program, shared::DataFile::kRounds, shared::FileOperation::kWrite,
+                               status);
+    }
+    status = program.members().Commit();
+    if (!status.exact_ok()) {
+      shared::FatalScreenError(program, shared::DataFile::kMembers,
+                               shared::FileOperation::kWrite, status);
+    }
+  } else {
+    (void)program.rounds().Rollback();
+    (void)program.members().Rollback();
+  }
+
   terminal.Display(23, 54, "DONE!", true);
   session.quit_flag = kQuit;
   shared::EnterPause(terminal);
-
-  if (!program.members().Delete(current.member_id()).exact_ok()) {
+  if (!deleted) {
     MessageAndPause(terminal, "Could Not Delete Member!");
     return false;
   }

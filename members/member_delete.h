@@ -11,9 +11,11 @@ namespace members {
 // "No Delete". Y deletes the member's rounds with the live counter, shows "DONE!", sets
 // the quit flag to kQuit and deletes the member record: "Member Deleted!" and true, or
 // "Could Not Delete Member!" and false. Ends with the member screen showing |current| and
-// the browse legend. The cascade and the member delete are committed together at the next
-// wait for a key after them, so a kill before that leaves the member with all its rounds.
-// A failing round start, read or delete is a fatal "GOLFSTAT FILE ..." error.
+// the browse legend. The rounds and the member record are deleted and committed (rounds
+// first) before "DONE!" waits for a key; a member record that cannot be deleted keeps
+// every round. A kill at any moment leaves the member with all its rounds, the member
+// without rounds, or neither. A failing round start, read or delete is a fatal
+// "GOLFSTAT FILE ..." error, a failing commit a fatal "... FILE WRITE ERROR".
 bool RunDelete(Session& session, const shared::MemberRecord& current);
 
 }  // namespace members

@@ -146,22 +146,9 @@ TEST_F(MemberDeleteTest, FailedMemberDeleteIsReportedAndBrowsingGoesOn) {
   // The member was not deleted, so it can be modified; the quit flag from the delete was
   // replaced by the "Quit MODIFY?" answer, so F4 returns to the search.
   EXPECT_GE(Wait("Quit MODIFY?  Q=Quit, R=Resume", 23, 3), 0);
+  // The member stays with every round: the deleted rounds were taken back.
   EXPECT_EQ(bed_.Members(), kMembers);
-  EXPECT_EQ(bed_.RoundKeys().size(), 3u);
-}
-
-TEST_F(MemberDeleteTest, NothingIsCommittedFromTheCascadeUntilTheMemberIsDeletedToo) {
-  std::vector<int> round_commits;  // at each wait for a key
-  bed_.terminal().set_wait_probe([this, &round_commits] {
-    round_commits.push_back(bed_.store().calls("GOLFSTAT.DAT", FileOp::kCommit));
-  });
-  Run("5<Enter>2<Enter><F6>y<Enter><Enter><F4>");
-  const int done = Wait("DONE!", 23, 54);
-  const int browse = Wait(kBrowseLegendText, 23, 3, done);
-  // No commit at the wait after "DONE!"; the one commit before the browse legend comes
-  // back is the clock pause's of "Member Deleted!", with the member deleted as well.
-  EXPECT_EQ(browse, done + 1);
-  EXPECT_EQ(round_commits.at(browse), round_commits.at(done) + 1);
+  EXPECT_EQ(bed_.RoundKeys().size(), 6u);
 }
 
 TEST_F(MemberDeleteTest, RoundFileFailuresAreFatal) {

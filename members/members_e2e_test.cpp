@@ -290,6 +290,26 @@ class MemberDeleteE2eTest : public MembersE2eTest {
     EXPECT_TRUE(p.WaitFor("Be Deleted Along With This Member Record!", 20, 23));
     Answer(p, "Delete This Record? (Y/N): ", "y");
   }
+  // Member 00052 deleted up to "DONE!" and its pause; null when a screen did not come.
+  std::unique_ptr<PtyProgram> StartDeletingSmith() {
+    auto p = Start("(+2+5)");
+    SearchId(*p, "5", "2");
+    Delete(*p);
+    if (!p->WaitFor("DONE!", 23, 54) || !p->WaitFor("Press [Enter]", 23, 64)) {
+      ADD_FAILURE() << p->FormatScreen();
+      return nullptr;
+    }
+    return p;
+  }
+  // The files once member 00052 and its three rounds are deleted.
+  void ExpectSmithAndItsRoundsGone() {
+    EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
+              (std::vector<std::string>{Line(Member("00051", "AARON")),
+                                        Line(Member("00053", "TAYLOR"))}));
+    EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"),
+              (std::vector<std::string>{Line(Round("00051", "20240101")),
+                                        Line(Round("00053", "20240101"))}));
+  }
 };
 
 TEST_F(MemberDeleteE2eTest, DeletesTheMemberWithItsThreeRounds) {
@@ -309,12 +329,7 @@ TEST_F(MemberDeleteE2eTest, DeletesTheMemberWithItsThreeRounds) {
   Acknowledge(*p, "Record Deleted - Can Not Modify!");
   Browse(*p, 4);
   EXPECT_EQ(p->WaitExit(), 0);
-  EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
-            (std::vector<std::string>{Line(Member("00051", "AARON")),
-                                      Line(Member("00053", "TAYLOR"))}));
-  EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"),
-            (std::vector<std::string>{Line(Round("00051", "20240101")),
-                                      Line(Round("00053", "20240101"))}));
+  ExpectSmithAndItsRoundsGone();
 }
 
 TEST_F(MemberDeleteE2eTest, MemberWithoutRoundsShowsZero) {
@@ -369,21 +384,26 @@ TEST_F(MemberDeleteE2eTest, DeletingTheOnlyMemberThenF2EndsTheProgram) {
   EXPECT_TRUE(only.Dump("GOLFSTAT.DAT").empty());
 }
 
-TEST_F(MemberDeleteE2eTest, KilledAfterTheRoundsAreDeletedLeavesMemberAndRounds) {
-  const std::vector<std::string> members = dir_.Dump("MEMBER.DAT");
-  const std::vector<std::string> rounds = dir_.Dump("GOLFSTAT.DAT");
-  auto p = Start("(+2+5)");
-  SearchId(*p, "5", "2");
-  Delete(*p);
-  ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
-  ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
-  // The screen shows before the program waits; give it time to settle into the wait, where
-  // a commit would happen.
-  p->Settle(300);
+TEST_F(MemberDeleteE2eTest, KilledAtDoneLeavesNeitherTheMemberNorItsRounds) {
+  auto p = StartDeletingSmith();
+  ASSERT_NE(p, nullptr);
   kill(p->pid(), SIGKILL);
   EXPECT_EQ(p->WaitExit(), 128 + SIGKILL);
-  EXPECT_EQ(dir_.Dump("MEMBER.DAT"), members);
-  EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"), rounds);
+  ExpectSmithAndItsRoundsGone();
+}
+
+TEST_F(MemberDeleteE2eTest, AnotherProgramWritesTheRoundFileWhileDoneWaits) {
+  auto p = StartDeletingSmith();
+  ASSERT_NE(p, nullptr);
+  // A round saved by another program while "DONE!" waits for its key.
+  dir_.Load("GOLFSTAT.DAT", {Line(Round("00053", "20240202"))});
+  Acknowledge(*p, "Golf Rounds Deleted:");
+  Browse(*p, 4);
+  EXPECT_EQ(p->WaitExit(), 0);
+  EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"),
+            (std::vector<std::string>{Line(Round("00051", "20240101")),
+                                      Line(Round("00053", "20240101")),
+                                      Line(Round("00053", "20240202"))}));
 }
 
 TEST_F(MembersE2eTest, RefusedWithoutTheLaunchMarkerAfterItsOwnStartUp) {

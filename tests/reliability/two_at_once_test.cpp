@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/indexed_file.h"
+#include "shared/data_files.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 #include "tests/reliability/reliability_support.h"
@@ -126,13 +129,19 @@ TEST_F(TwoAtOnceTest, TheSameRoundSavedOnTwoTerminalsIsStoredOnceAndTheOtherTold
   EXPECT_GE(saved, 1);
 }
 
-TEST_F(TwoAtOnceTest, AFileHeldByAnotherProgramIsWaitedForThenRefusedClearly) {
-  // VORNGS04 deletes member 14-1 and its 400 rounds; until its "DONE!" is acknowledged it
-  // holds GOLFSTAT.DAT, so that the delete stays whole.
-  auto members = Start("VORNGS04", "(+2+5)");
-  ASSERT_TRUE(AskMemberDelete(*members, "14", "1", /*acknowledge=*/false));
-  ASSERT_TRUE(members->WaitFor("DONE!", 23, 54));
-  ASSERT_TRUE(members->WaitFor("Press [Enter]", 23, 64));
+TEST_F(TwoAtOnceTest, AFileHeldByAnotherWriterIsWaitedForThenRefusedClearly) {
+  // Another writer deletes a round of member 14-1 and holds GOLFSTAT.DAT uncommitted.
+  const shared::DataFileLayout& layout = shared::LayoutOf(DataFile::kRounds);
+  auto store = platform::NewDiskIndexedFileStore();
+  std::unique_ptr<platform::IndexedFile> holder;
+  ASSERT_TRUE(store
+                  ->Open(dir_.File("GOLFSTAT.DAT"), layout.record_length,
+                         shared::KeySpecOf(DataFile::kRounds), &holder)
+                  .exact_ok());
+  const std::map<std::string, std::string> before =
+      ReadRecords(dir_.File("GOLFSTAT.DAT"), DataFile::kRounds);
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(holder->Delete(before.begin()->first).exact_ok());
 
   auto rounds = Start("VORNGS01", "(+1+5)");
   ASSERT_TRUE(rounds->WaitForCursor(7, 20));
@@ -149,19 +158,13 @@ TEST_F(TwoAtOnceTest, AFileHeldByAnotherProgramIsWaitedForThenRefusedClearly) {
   rounds->Enter();
   EXPECT_EQ(rounds->WaitExit(), 9);
 
-  // The delete goes on to its end.
-  members->Enter();
-  ASSERT_TRUE(members->WaitFor("Member Deleted!", 23, 3));
-  members->F(4);
-  EXPECT_EQ(members->WaitExit(), 0);
+  // The other writer takes its delete back.
+  EXPECT_TRUE(holder->Rollback().exact_ok());
+  EXPECT_TRUE(holder->Close().exact_ok());
   FileContents contents;
   EXPECT_EQ(CheckDataFiles(dir_.path(), &contents), "");
-  EXPECT_EQ(contents[DataFile::kMembers].count("00141"), 0u);
-  for (const auto& [key, record] : contents[DataFile::kRounds]) {
-    EXPECT_FALSE(key.starts_with("00141")) << key;
-    EXPECT_FALSE(key.starts_with("00121")) << "a round reported as not saved is there";
-  }
-  std::cerr << "a write waited " << waited << " ms for a file held by another program\n";
+  EXPECT_EQ(contents[DataFile::kRounds], before);
+  std::cerr << "a write waited " << waited << " ms for a file held by another writer\n";
 }
 
 TEST_F(TwoAtOnceTest, TwoLoadsAtOnceEachLoadWhollyOrNotAtAll) {
