@@ -22,7 +22,7 @@ constexpr std::array<MenuOption, 25> kOptions = {{
     {'A', 8, 2, "A) Add Front-9 Rounds", kStartChild, "VORNGS01", 1},
     {'B', 9, 2, "B) Add Back-9 Rounds", kStartChild, "VORNGS01", 2},
     {'C', 10, 2, "C) Add 18-Hole Rounds", kStartChild, "VORNGS01", 3},
-    {'D', 11, 2, "D) List Rounds Added", kNotAvailable},
+    {'D', 11, 2, "D) List Rounds Added", kStartChild, "VORNGS03"},
     {'E', 12, 2, "E) Browse Rounds", kStartChild, "VORNGS02"},
     {'F', 13, 2, "F) Purge Rounds", kNotAvailable},
     {'G', 14, 2, "G) Optimize Rounds", kNotAvailable},

@@ -17,9 +17,9 @@ using e2e::PtyProgram;
 using e2e::RunOptions;
 using e2e::WorkDir;
 
-const std::vector<std::string> kChildNames = {"VORNGS01", "VORNGS02", "VORNGS04",
-                                              "VORNGS05", "VORNGS06", "VORNGS07",
-                                              "VORNGS10", "VORNGS13", "REBUILD"};
+const std::vector<std::string> kChildNames = {"VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04",
+                                              "VORNGS05", "VORNGS06", "VORNGS07", "VORNGS10",
+                                              "VORNGS13", "REBUILD"};
 
 // A test installation directory: a copy of VORNGS00 and the recording program under the
 // name of every other program.
@@ -234,6 +234,7 @@ TEST_F(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
       {"L", dir + "VORNGS04 (+3+5)"}, {"q", dir + "VORNGS07 (+5)"},
       {"T", dir + "VORNGS10 (+1+5)"}, {"u", dir + "VORNGS10 (+2+5)"},
       {"X", dir + "VORNGS13 (+5)"},   {"a", dir + "VORNGS01 (+1+5)"},
+      {"d", dir + "VORNGS03 (+5)"},
   };
   std::string log;
   for (const Case& c : cases) {
@@ -258,7 +259,7 @@ TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
   } const cases[] = {
       {"1", " Invalid Option!"},       {"Y", " Invalid Option!"},
       {"\x1b", " Invalid Option!"},    {"", " Invalid Option!"},
-      {"d", " Option Not Available!"}, {"W", " Option Not Available!"},
+      {"r", " Option Not Available!"}, {"G", " Option Not Available!"},
   };
   int bells = menu->bells();
   for (const Case& c : cases) {

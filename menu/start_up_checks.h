@@ -12,8 +12,8 @@
 namespace menu {
 
 // The installed files, tested in this order in the installation directory.
-inline constexpr std::array<std::string_view, 10> kInstalledFiles = {
-    "VORNGS00", "VORNGS01", "VORNGS02", "VORNGS04", "VORNGS05",
+inline constexpr std::array<std::string_view, 11> kInstalledFiles = {
+    "VORNGS00", "VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04", "VORNGS05",
     "VORNGS06", "VORNGS07", "VORNGS10", "VORNGS13", "REBUILD"};
 
 // The data files, tested in this order in the working directory.
