@@ -13,6 +13,7 @@
 #include "tools/init_files.h"
 #include "tools/record_dump.h"
 #include "tools/record_load.h"
+#include "tools/standard_output.h"
 
 namespace tools {
 namespace {
@@ -131,9 +132,7 @@ int Demo(const std::vector<std::string>& args, ToolContext& context) {
              : kToolFailed;
 }
 
-}  // namespace
-
-int RunDataTool(const std::vector<std::string>& args, ToolContext& context) {
+int RunCommand(const std::vector<std::string>& args, ToolContext& context) {
   if (args.empty()) return UsageError(context, "no command given");
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
@@ -144,6 +143,12 @@ int RunDataTool(const std::vector<std::string>& args, ToolContext& context) {
   if (command == "load" || command == "dump") return FileCommand(args, context);
   if (command == "demo") return Demo(args, context);
   return UsageError(context, "unknown command " + command);
+}
+
+}  // namespace
+
+int RunDataTool(const std::vector<std::string>& args, ToolContext& context) {
+  return FinishOutput(RunCommand(args, context), context.out, context.err);
 }
 
 }  // namespace tools

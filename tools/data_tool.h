@@ -28,7 +28,8 @@ inline constexpr int kToolFailed = 1;      // the command could not be done; see
 inline constexpr int kToolUsageError = 2;  // unknown command or option
 
 // Runs the command in |args| (the arguments after the program name) and returns the exit
-// code. "--help" (or "help") prints the usage on |out|.
+// code. "--help" (or "help") prints the usage on |out|. Output that cannot be written to
+// |out| (a full disk, a closed pipe) fails the command: exit code 1, the reason on |err|.
 int RunDataTool(const std::vector<std::string>& args, ToolContext& context);
 
 }  // namespace tools

@@ -1,6 +1,7 @@
 // Tests of the data tool's init, load and dump commands on real files in a fresh directory.
 #include "tools/data_tool.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -234,6 +235,63 @@ TEST_F(DataToolTest, LoadOrDumpOfAMissingFileFails) {
   EXPECT_EQ(Run({"load", Path("COURSE.DAT")}, ""), kToolFailed);
   EXPECT_NE(err_.find("parscribe init"), std::string::npos) << err_;
   EXPECT_FALSE(fs::exists(Path("COURSE.DAT")));
+}
+
+// Standard output that takes |room| bytes and then refuses; with |refuse_flush| its flush
+// fails too, as a full disk refuses what was gathered in a buffer.
+class RefusingOutput : public std::streambuf {
+ public:
+  RefusingOutput(size_t room, bool refuse_flush) : room_(room), refuse_flush_(refuse_flush) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    const std::streamsize taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_));
+    room_ -= static_cast<size_t>(taken);
+    return taken;
+  }
+  int sync() override { return refuse_flush_ ? -1 : 0; }
+
+ private:
+  size_t room_;
+  bool refuse_flush_;
+};
+
+TEST_F(DataToolTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  ASSERT_EQ(Run({"init", dir_.string()}), kToolOk);
+  std::string members;
+  for (const char* id : {"00011", "00021", "00031"}) members += Member(id, "SMITH").Format() + "\n";
+  ASSERT_EQ(Run({"load", Path("MEMBER.DAT")}, members), kToolOk) << err_;
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    size_t room;
+    bool refuse_flush;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"dump, nothing taken", {"dump", Path("MEMBER.DAT")}, 0, false, "cannot write the records"},
+      {"dump, refused half way", {"dump", Path("MEMBER.DAT")}, 150, false,
+       "cannot write the records"},
+      {"dump, the flush refused", {"dump", Path("MEMBER.DAT")}, 100000, true,
+       "cannot write the records"},
+      {"help", {"--help"}, 10, false, "cannot write standard output"},
+      {"help, the flush refused", {"--help"}, 100000, true, "cannot write standard output"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RefusingOutput buffer(c.room, c.refuse_flush);
+    std::ostream out(&buffer);
+    std::istringstream in;
+    std::ostringstream err;
+    ToolContext context{*store_, text_files_, clock_, in, out, err};
+    EXPECT_EQ(RunDataTool(c.args, context), kToolFailed);
+    EXPECT_NE(err.str().find(c.reason), std::string::npos) << err.str();
+  }
 }
 
 TEST_F(DataToolTest, DemoMakesAWorkingDirectoryTheProgramsAccept) {

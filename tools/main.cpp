@@ -16,7 +16,5 @@ int main(int argc, char** argv) {
   auto text_files = platform::NewDiskTextFiles();
   auto clock = platform::NewSystemClock();
   tools::ToolContext context{*store, *text_files, *clock, std::cin, std::cout, std::cerr};
-  const int code = tools::RunDataTool(args, context);
-  std::cout.flush();
-  return code;
+  return tools::RunDataTool(args, context);
 }

@@ -11,7 +11,8 @@ namespace tools {
 
 // "parscribe dump": writes every record of the data file at |path| to |out| in primary-key
 // order, each followed by "\n". An empty file prints nothing. Returns true on success;
-// otherwise writes the failure (open or read status) to |err| and returns false.
+// otherwise writes the failure (the open or read status, or why |out| could not be
+// written) to |err| and returns false.
 bool DumpRecords(platform::IndexedFileStore& store, const std::string& path,
                  const shared::DataFileLayout& layout, std::ostream& out, std::ostream& err);
 
