@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/child_process.h"
+#include "platform/pdf_printer.h"
 
 namespace platform {
 namespace {
@@ -174,7 +175,7 @@ class MemoryPrinter : public PrintDevice {
 }  // namespace
 
 FileStatus OpenPrinter(const std::string& environment_value, const std::string& working_dir,
-                       std::unique_ptr<PrintDevice>* device) {
+                       std::unique_ptr<PrintDevice>* device, Paper paper) {
   device->reset();
   if (environment_value.empty()) {
     time_t now = time(nullptr);
@@ -185,6 +186,7 @@ FileStatus OpenPrinter(const std::string& environment_value, const std::string& 
     return OpenNewReportFile(working_dir, stamp, device);
   }
   if (environment_value[0] == '|') return OpenCommand(environment_value.substr(1), device);
+  if (IsPdfPath(environment_value)) return OpenPdfPrinter(environment_value, paper, device);
   return OpenAppendFile(environment_value, device);
 }
 

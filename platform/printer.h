@@ -26,11 +26,15 @@ class PrintDevice {
   virtual std::string destination() const = 0;
 };
 
+// The paper a PDF report is laid out on.
+enum class Paper { kLetter, kA4 };
+
 // Opens the printer as PARSCRIBE_PRINTER says (|environment_value| is its value, or empty
-// when unset), new report files going to |working_dir|. Sets |*device| and returns "00", or
-// returns a failure status with |*device| empty.
+// when unset), new report files going to |working_dir|; a path ending in ".pdf" (any case)
+// is a PDF on |paper| (see pdf_printer.h), replaced rather than appended to. Sets |*device|
+// and returns "00", or returns a failure status with |*device| empty.
 FileStatus OpenPrinter(const std::string& environment_value, const std::string& working_dir,
-                       std::unique_ptr<PrintDevice>* device);
+                       std::unique_ptr<PrintDevice>* device, Paper paper = Paper::kLetter);
 
 // As OpenPrinter with PARSCRIBE_PRINTER unset, with the date and time part of the new
 // report file's name given ("YYYYMMDD-HHMMSS"), so tests can make names clash.

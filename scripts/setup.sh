@@ -2,7 +2,8 @@
 # Installs what a fresh Debian machine lacks to build and test PARSCRIBE (non-interactive).
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libsqlite3-dev sqlite3
-          libgtest-dev libgmock-dev googletest libbenchmark-dev libvterm-dev faketime)
+          libgtest-dev libgmock-dev googletest libbenchmark-dev libvterm-dev faketime
+          libcairo2-dev fonts-dejavu-core poppler-utils)
 # "--bench" adds what the benchmarks need: GnuCOBOL for the peer of bench/compare.sh.
 if [ "${1:-}" = "--bench" ]; then
   packages+=(gnucobol3 time)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/field_entry.h"
+#include "platform/pdf_printer.h"
 #include "shared/date_check.h"
 #include "shared/edit_pattern.h"
 #include "shared/fatal_error.h"
@@ -159,7 +160,9 @@ void ReportPrinter::Close() {
 
 platform::FileStatus OpenSystemPrintDevice(std::unique_ptr<platform::PrintDevice>* device) {
   const char* destination = std::getenv("PARSCRIBE_PRINTER");
-  return platform::OpenPrinter(destination ? destination : "", ".", device);
+  const char* paper = std::getenv("PARSCRIBE_PAPER");
+  return platform::OpenPrinter(destination ? destination : "", ".", device,
+                               platform::PaperFromSetting(paper ? paper : ""));
 }
 
 std::unique_ptr<ReportPrinter> OpenPrintFile(Program& program, const PrintDeviceOpener& open) {
