@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "members/test_bed.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
 namespace members {
 namespace {
 
+using e2e::Acknowledge;
+using e2e::Answer;
 using e2e::PtyProgram;
 using testing::Member;
 using testing::Round;
@@ -31,17 +34,8 @@ class MembersE2eTest : public ::testing::Test {
  protected:
   MembersE2eTest() { dir_.InitReady(); }
 
-  // |pause_ms| is the clock pause: long enough to see a message left for it when a test
-  // waits for one.
-  std::unique_ptr<PtyProgram> Start(const char* switches, const char* pause_ms = "20") {
-    e2e::RunOptions options;
-    options.program = "VORNGS04";
-    options.args = {switches};
-    options.working_dir = dir_.path();
-    options.env = {{"PARSCRIBE_PAUSE_MS", pause_ms}};
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
+  std::unique_ptr<PtyProgram> Start(const char* switches) {
+    return e2e::StartChild("VORNGS04", switches, dir_.path());
   }
   void LoadMembers(const std::vector<shared::MemberRecord>& members) {
     std::vector<std::string> lines;
@@ -73,24 +67,12 @@ class MembersE2eTest : public ::testing::Test {
     Field(p, 14, 31, comment_1);
     Field(p, 15, 31, comment_2);
   }
-  // Answers a prompt once it is on the message line.
-  static void Answer(PtyProgram& p, std::string_view prompt, std::string_view answer) {
-    ASSERT_TRUE(p.WaitFor(prompt, 23, 3));
-    p.Type(answer);
-    p.Enter();
-  }
   // Esc and Q at the quit prompt of the add form or the search; the program ends with 0.
   static void Quit(PtyProgram& p, std::string_view prompt) {
     ASSERT_TRUE(p.WaitFor(kFieldLegend, 23, 3));
     p.Esc();
-    Answer(p, prompt, "q");
+    ASSERT_TRUE(Answer(p, prompt, "q"));
     EXPECT_EQ(p.WaitExit(), 0);
-  }
-  // Enter once "Press [Enter]" is shown beside |message|.
-  static void Acknowledge(PtyProgram& p, std::string_view message) {
-    ASSERT_TRUE(p.WaitFor(message, 23, 3));
-    ASSERT_TRUE(p.WaitFor("Press [Enter]", 23, 64));
-    p.Enter();
   }
   // A search by member ID in the criteria fields.
   static void SearchId(PtyProgram& p, std::string_view number, std::string_view suffix) {
@@ -109,7 +91,7 @@ class MembersE2eTest : public ::testing::Test {
 };
 
 TEST_F(MembersE2eTest, AddShowsTheFormAndStoresTheMember) {
-  auto p = Start("(+1+5)", "400");
+  auto p = Start("(+1+5)");
   ASSERT_TRUE(p->WaitForLines({
       "║                             *** ADD A MEMBER ***                             ║",
       "║                                                                              ║",
@@ -129,9 +111,10 @@ TEST_F(MembersE2eTest, AddShowsTheFormAndStoresTheMember) {
   EXPECT_TRUE(p->CellAt(10, 34).bold);
   EXPECT_FALSE(p->CellAt(10, 37).bold);
   EXPECT_TRUE(p->WaitForCursor(23, 34));
+  const PtyProgram::Mark saving = p->MarkNow();
   p->Type("s");
   p->Enter();
-  ASSERT_TRUE(p->WaitFor("Member Added!", 23, 3));
+  ASSERT_TRUE(p->WaitShown("Member Added!", 23, 3, saving));
   ASSERT_TRUE(p->WaitFor("   0  - 1", 10, 31));
   Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
   EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
@@ -145,12 +128,12 @@ TEST_F(MembersE2eTest, SuffixZeroIsResetToOne) {
   Field(*p, 10, 39, "0");
   ASSERT_TRUE(p->WaitFor("Must Not Be Zero!", 23, 3));
   EXPECT_EQ(p->TextAt(10, 39, 1), "1");
-  Acknowledge(*p, "Must Not Be Zero!");
+  ASSERT_TRUE(Acknowledge(*p, "Must Not Be Zero!"));
   ASSERT_TRUE(p->WaitFor(kFieldLegend, 23, 3));
   Field(*p, 10, 39, "");
   Field(*p, 11, 31, "jones");
   for (int col : {12, 13, 14, 15}) Field(*p, col, 31, "");
-  Answer(*p, "Save Member?  S=Save, R=Revise", "S");
+  ASSERT_TRUE(Answer(*p, "Save Member?  S=Save, R=Revise", "S"));
   Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
   EXPECT_EQ(dir_.Dump("MEMBER.DAT"), std::vector<std::string>{Line(Member("00051", "JONES"))});
 }
@@ -165,7 +148,7 @@ TEST_F(MembersE2eTest, ExistingMemberIdIsShownAndNothingIsWritten) {
   EXPECT_EQ(p->TextAt(11, 31, 10), "SMITH JOHN");
   EXPECT_EQ(p->TextAt(13, 31, 14), "I   [Inactive]");
   EXPECT_EQ(p->TextAt(15, 31, 6), "second");
-  Acknowledge(*p, "Member Already Exists!");
+  ASSERT_TRUE(Acknowledge(*p, "Member Already Exists!"));
   ASSERT_TRUE(p->WaitFor("   0  - 1", 10, 31));
   EXPECT_TRUE(p->WaitFor("          ", 11, 31));
   Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
@@ -176,7 +159,7 @@ TEST_F(MembersE2eTest, SecondMemberWithTheSameNameIsAdded) {
   LoadMembers({Member("00011", "SMITH JOHN")});
   auto p = Start("(+1+5)");
   FillAddForm(*p, "5", "2", "Smith John");
-  Answer(*p, "Save Member?  S=Save, R=Revise", "s");
+  ASSERT_TRUE(Answer(*p, "Save Member?  S=Save, R=Revise", "s"));
   Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
   EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
             (std::vector<std::string>{Line(Member("00011", "SMITH JOHN")),
@@ -192,15 +175,15 @@ TEST_F(MembersE2eTest, StatusXIsRefusedAndReviseReturnsToCommentTwo) {
   Field(*p, 13, 31, "x");
   ASSERT_TRUE(p->WaitFor("A=Active, I=Inactive", 23, 3));
   EXPECT_EQ(p->TextAt(13, 31, 14), "x             ");
-  Acknowledge(*p, "A=Active, I=Inactive");
+  ASSERT_TRUE(Acknowledge(*p, "A=Active, I=Inactive"));
   Field(*p, 13, 31, "i");
   ASSERT_TRUE(p->WaitFor("I   [Inactive]", 13, 31));
   Field(*p, 14, 31, "");
   Field(*p, 15, 31, "");
-  Answer(*p, "Save Member?  S=Save, R=Revise", "R");
+  ASSERT_TRUE(Answer(*p, "Save Member?  S=Save, R=Revise", "R"));
   ASSERT_TRUE(p->WaitFor(kFieldLegend, 23, 3));
   Field(*p, 15, 31, "late");
-  Answer(*p, "Save Member?  S=Save, R=Revise", "s");
+  ASSERT_TRUE(Answer(*p, "Save Member?  S=Save, R=Revise", "s"));
   Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
   EXPECT_EQ(dir_.Dump("MEMBER.DAT"),
             std::vector<std::string>{Line(Member("00052", "NG", "I", "", "", "late"))});
@@ -213,7 +196,7 @@ TEST_F(MembersE2eTest, EscThenQWritesNothing) {
   Field(*p, 11, 31, "smith");
   ASSERT_TRUE(p->WaitForCursor(12, 31));
   p->Esc();
-  Answer(*p, "Quit ADD?  Q=Quit, R=Resume", "Q");
+  ASSERT_TRUE(Answer(*p, "Quit ADD?  Q=Quit, R=Resume", "Q"));
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_TRUE(dir_.Dump("MEMBER.DAT").empty());
 }
@@ -241,7 +224,7 @@ TEST_F(MembersE2eTest, NameSearchOfAFewLettersBrowsesOnInNameOrder) {
   EXPECT_TRUE(p->WaitFor("I   [Inactive]", 13, 31));
   // F2 on the last member: the message, then the same member again.
   Browse(*p, 2);
-  Acknowledge(*p, "No More Records In The Direction You Are Going!");
+  ASSERT_TRUE(Acknowledge(*p, "No More Records In The Direction You Are Going!"));
   ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
   EXPECT_EQ(p->TextAt(10, 31, 9), "1231  - 1");
   Browse(*p, 4);
@@ -255,7 +238,7 @@ TEST_F(MembersE2eTest, BlankNameStartsAtTheFirstAndF1ThereShowsItAgain) {
   ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
   EXPECT_EQ(p->TextAt(11, 31, 9), "ADAMS ANN");
   Browse(*p, 1);
-  Acknowledge(*p, "No More Records In The Direction You Are Going!");
+  ASSERT_TRUE(Acknowledge(*p, "No More Records In The Direction You Are Going!"));
   ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
   EXPECT_EQ(p->TextAt(11, 31, 9), "ADAMS ANN");
   Browse(*p, 2);
@@ -268,7 +251,7 @@ TEST_F(MembersE2eTest, NameBeyondTheLastAsksAgain) {
   LoadMembers(kClub);
   auto p = Start("(+3+5)");
   Field(*p, 11, 31, "zzz");
-  Acknowledge(*p, "No Records Found Meeting Search Criteria!");
+  ASSERT_TRUE(Acknowledge(*p, "No Records Found Meeting Search Criteria!"));
   ASSERT_TRUE(p->WaitFor(kFieldLegend, 23, 3));
   ASSERT_TRUE(p->WaitForCursor(11, 31));
   Quit(*p, "Quit BROWSE?  Q=Quit, R=Resume");
@@ -288,7 +271,7 @@ class MemberDeleteE2eTest : public MembersE2eTest {
     ASSERT_TRUE(p.WaitFor("WARNING", 18, 37));
     EXPECT_TRUE(p.WaitFor("All Golf Rounds For This Member Will", 19, 25));
     EXPECT_TRUE(p.WaitFor("Be Deleted Along With This Member Record!", 20, 23));
-    Answer(p, "Delete This Record? (Y/N): ", "y");
+    ASSERT_TRUE(Answer(p, "Delete This Record? (Y/N): ", "y"));
   }
   // Member 00052 deleted up to "DONE!" and its pause; null when a screen did not come.
   std::unique_ptr<PtyProgram> StartDeletingSmith() {
@@ -313,20 +296,21 @@ class MemberDeleteE2eTest : public MembersE2eTest {
 };
 
 TEST_F(MemberDeleteE2eTest, DeletesTheMemberWithItsThreeRounds) {
-  auto p = Start("(+2+5)", "400");
+  auto p = Start("(+2+5)");
   SearchId(*p, "5", "2");
   Delete(*p);
   ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
   EXPECT_EQ(p->TextAt(23, 3, 28), "Golf Rounds Deleted:       3");
   EXPECT_EQ(p->TextAt(18, 37, 7), "       ");
-  Acknowledge(*p, "Golf Rounds Deleted:");
-  ASSERT_TRUE(p->WaitFor("Member Deleted!", 23, 3));
+  const PtyProgram::Mark acknowledged = p->MarkNow();
+  ASSERT_TRUE(Acknowledge(*p, "Golf Rounds Deleted:"));
+  ASSERT_TRUE(p->WaitShown("Member Deleted!", 23, 3, acknowledged));
   // The member's data stays; it can no longer be modified; F4 ends the program.
   ASSERT_TRUE(p->WaitFor(kBrowseLegend, 23, 3));
   EXPECT_EQ(p->TextAt(10, 31, 9), "   5  - 2");
   EXPECT_EQ(p->TextAt(11, 31, 5), "SMITH");
   Browse(*p, 5);
-  Acknowledge(*p, "Record Deleted - Can Not Modify!");
+  ASSERT_TRUE(Acknowledge(*p, "Record Deleted - Can Not Modify!"));
   Browse(*p, 4);
   EXPECT_EQ(p->WaitExit(), 0);
   ExpectSmithAndItsRoundsGone();
@@ -339,7 +323,7 @@ TEST_F(MemberDeleteE2eTest, MemberWithoutRoundsShowsZero) {
   Delete(*p);
   ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
   EXPECT_EQ(p->TextAt(23, 3, 28), "Golf Rounds Deleted:       0");
-  Acknowledge(*p, "Golf Rounds Deleted:");
+  ASSERT_TRUE(Acknowledge(*p, "Golf Rounds Deleted:"));
   Browse(*p, 4);
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_EQ(dir_.Dump("MEMBER.DAT").size(), 3u);
@@ -350,13 +334,13 @@ TEST_F(MemberDeleteE2eTest, QuitModifyAfterADeleteLetsF4ReturnToTheSearch) {
   auto p = Start("(+2+5)");
   SearchId(*p, "5", "2");
   Delete(*p);
-  Acknowledge(*p, "Golf Rounds Deleted:");
+  ASSERT_TRUE(Acknowledge(*p, "Golf Rounds Deleted:"));
   Browse(*p, 2);
   ASSERT_TRUE(p->WaitFor("TAYLOR", 11, 31));
   Browse(*p, 5);
   ASSERT_TRUE(p->WaitForCursor(11, 31));
   p->Esc();
-  Answer(*p, "Quit MODIFY?  Q=Quit, R=Resume", "q");
+  ASSERT_TRUE(Answer(*p, "Quit MODIFY?  Q=Quit, R=Resume", "q"));
   Browse(*p, 4);
   ASSERT_TRUE(p->WaitFor("[Please Enter Search Criteria At Cursor]", 19, 21));
   Quit(*p, "Quit BROWSE?  Q=Quit, R=Resume");
@@ -367,18 +351,14 @@ TEST_F(MemberDeleteE2eTest, DeletingTheOnlyMemberThenF2EndsTheProgram) {
   only.InitReady();
   only.Load("MEMBER.DAT", {Line(Member("00052", "SMITH"))});
   only.Load("GOLFSTAT.DAT", {Line(Round("00052", "20240101"))});
-  e2e::RunOptions options;
-  options.program = "VORNGS04";
-  options.args = {"(+2+5)"};
-  options.working_dir = only.path();
-  auto p = PtyProgram::Start(options);
+  auto p = e2e::StartChild("VORNGS04", "(+2+5)", only.path());
   ASSERT_NE(p, nullptr);
   SearchId(*p, "5", "2");
   Delete(*p);
-  Acknowledge(*p, "Golf Rounds Deleted:");
+  ASSERT_TRUE(Acknowledge(*p, "Golf Rounds Deleted:"));
   Browse(*p, 2);
-  Acknowledge(*p, "No More Records In The Direction You Are Going!");
-  Acknowledge(*p, "No Members Now Exist In The File!");
+  ASSERT_TRUE(Acknowledge(*p, "No More Records In The Direction You Are Going!"));
+  ASSERT_TRUE(Acknowledge(*p, "No Members Now Exist In The File!"));
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_TRUE(only.Dump("MEMBER.DAT").empty());
   EXPECT_TRUE(only.Dump("GOLFSTAT.DAT").empty());
@@ -397,7 +377,7 @@ TEST_F(MemberDeleteE2eTest, AnotherProgramWritesTheRoundFileWhileDoneWaits) {
   ASSERT_NE(p, nullptr);
   // A round saved by another program while "DONE!" waits for its key.
   dir_.Load("GOLFSTAT.DAT", {Line(Round("00053", "20240202"))});
-  Acknowledge(*p, "Golf Rounds Deleted:");
+  ASSERT_TRUE(Acknowledge(*p, "Golf Rounds Deleted:"));
   Browse(*p, 4);
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"),
