@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/test_bed.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -34,13 +35,7 @@ class AnalysisE2eTest : public ::testing::Test {
   }
 
   std::unique_ptr<PtyProgram> Start(const char* switches = "(+5)") {
-    e2e::RunOptions options;
-    options.program = "VORNGS13";
-    options.args = {switches};
-    options.working_dir = dir_.path();
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
+    return e2e::StartChild("VORNGS13", switches, dir_.path());
   }
 
   e2e::WorkDir dir_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -53,15 +54,8 @@ class ColoursE2eTest : public ::testing::Test {
  protected:
   void SetUp() override { dir_.InitReady(); }
 
-  // |pause_ms| is the clock pause, long enough to see a message shown before the end.
-  std::unique_ptr<PtyProgram> Start(std::vector<std::string> args = {"(+5)"},
-                                    const char* pause_ms = "1000") {
-    e2e::RunOptions options;
-    options.program = "VORNGS06";
-    options.args = std::move(args);
-    options.working_dir = dir_.path();
-    options.env = {{"PARSCRIBE_PAUSE_MS", pause_ms}};
-    return PtyProgram::Start(options);
+  std::unique_ptr<PtyProgram> Start(const e2e::Switches& switches = "(+5)") {
+    return e2e::StartChild("VORNGS06", switches, dir_.path());
   }
 
   e2e::WorkDir dir_;
@@ -77,8 +71,9 @@ TEST_F(ColoursE2eTest, WithoutColorCtlSetOneIsShownAndF4StoresIt) {
   EXPECT_EQ(sample.bg, kBlack);
   EXPECT_FALSE(p->CellAt(8, 26).bold);
   EXPECT_TRUE(p->CellAt(15, 41).bold);  // the set number
+  const PtyProgram::Mark leaving = p->MarkNow();
   p->F(4);
-  EXPECT_TRUE(p->WaitFor("Default Colors Saved!", 23, 3));
+  EXPECT_TRUE(p->WaitShown("Default Colors Saved!", 23, 3, leaving));
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_EQ(dir_.ReadText("COLOR.CTL"), "701\r\n");
 }
@@ -101,8 +96,9 @@ TEST_F(ColoursE2eTest, F4KeepsTheSetOfTheStartAndF3StoresTheShownOne) {
   ASSERT_TRUE(p->WaitFor("Color#  4 of 5", 15, 33));
   p->F(2);
   ASSERT_TRUE(p->WaitFor("Color#  5 of 5", 15, 33));
+  const PtyProgram::Mark saving = p->MarkNow();
   p->F(3);
-  EXPECT_TRUE(p->WaitFor("Selected Colors Saved!", 23, 3));
+  EXPECT_TRUE(p->WaitShown("Selected Colors Saved!", 23, 3, saving));
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_EQ(dir_.ReadText("COLOR.CTL"), "775\r\n");
 }
@@ -126,8 +122,9 @@ TEST_F(ColoursE2eTest, PagingStopsAtEitherEnd) {
   p->Enter();
   ASSERT_TRUE(p->WaitFor("F1=PREV-C   F2=NEXT-C   F3=SAVE   F4=QUIT ", 23, 3));
   EXPECT_EQ(p->TextAt(15, 33, 14), "Color#  5 of 5");
+  const PtyProgram::Mark leaving = p->MarkNow();
   p->Esc();
-  EXPECT_TRUE(p->WaitFor("Default Colors Saved!", 23, 3));
+  EXPECT_TRUE(p->WaitShown("Default Colors Saved!", 23, 3, leaving));
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_EQ(dir_.ReadText("COLOR.CTL"), "701\r\n");
 }

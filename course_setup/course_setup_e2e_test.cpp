@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -53,16 +54,9 @@ const std::vector<std::string> kFrontScreen = {
 
 class CourseSetupE2eTest : public ::testing::Test {
  protected:
-  // |pause_ms| is the clock pause, long enough to see "Updating File!" when a test waits
-  // for it.
-  std::unique_ptr<PtyProgram> Start(std::vector<std::string> args = {"(+5)"},
-                                    std::string program = "VORNGS05", const char* pause_ms = "20") {
-    e2e::RunOptions options;
-    options.program = std::move(program);
-    options.args = std::move(args);
-    options.working_dir = dir_.path();
-    options.env = {{"PARSCRIBE_PAUSE_MS", pause_ms}};
-    return PtyProgram::Start(options);
+  std::unique_ptr<PtyProgram> Start(const e2e::Switches& switches = "(+5)",
+                                    std::string_view program = "VORNGS05") {
+    return e2e::StartChild(program, switches, dir_.path());
   }
   // Member maintenance stands for the programs that run the course check at start.
   std::unique_ptr<PtyProgram> StartCheckingProgram() { return Start({"(+1+5)"}, "VORNGS04"); }
@@ -206,7 +200,7 @@ TEST_F(CourseSetupE2eTest, QuitRestoresTheRecordAsItWas) {
 
 TEST_F(CourseSetupE2eTest, NamesSavedOnMiddleGoIntoEveryTeeArea) {
   dir_.InitReady();
-  auto p = Start({"(+5)"}, "VORNGS05", "1000");
+  auto p = Start();
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->WaitFor("1  [Front] ", 7, 40));
   p->F(2);
@@ -218,9 +212,10 @@ TEST_F(CourseSetupE2eTest, NamesSavedOnMiddleGoIntoEveryTeeArea) {
   p->Type("MASTERS CLUB");
   EnterFields(*p, 19);
   ASSERT_TRUE(p->WaitFor("Save Changes?  S=Save, R=Revise", 23, 3));
+  const PtyProgram::Mark saving = p->MarkNow();
   p->Type("S");
   p->Enter();
-  EXPECT_TRUE(p->WaitFor("Updating File!" + std::string(62, ' '), 23, 3));
+  EXPECT_TRUE(p->WaitShown("Updating File!" + std::string(62, ' '), 23, 3, saving));
   ASSERT_TRUE(p->WaitFor("F1=PREV-R   F2=NEXT-R   F4=QUIT   F5=MODIFY ", 23, 3));
   EXPECT_EQ(p->TextAt(7, 40, 11), "2  [Middle]");
   EXPECT_EQ(p->Line(9),

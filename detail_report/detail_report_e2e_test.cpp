@@ -10,6 +10,7 @@
 
 #include "detail_report/test_bed.h"
 #include "shared/test_print_pages.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -43,14 +44,9 @@ class DetailReportE2eTest : public ::testing::Test {
 
   // VORNGS07 with the launch marker, printing to |printer| ("" leaves PARSCRIBE_PRINTER unset).
   std::unique_ptr<PtyProgram> Start(const std::string& printer, const char* switches = "(+5)") {
-    e2e::RunOptions options;
-    options.program = "VORNGS07";
-    options.args = {switches};
-    options.working_dir = dir_.path();
-    if (!printer.empty()) options.env = {{"PARSCRIBE_PRINTER", printer}};
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
+    e2e::ChildOptions options;
+    options.printer = printer;
+    return e2e::StartChild("VORNGS07", switches, dir_.path(), options);
   }
   std::string PrintPath() const { return dir_.File("PRINTER.PRN"); }
 
@@ -156,21 +152,48 @@ TEST_F(DetailReportE2eTest, HaltWithHPrintsTheCancelLineAndEndsWithCode9) {
   EXPECT_EQ(pages.Line(1, 1), "                           *** REPORT CANCELLED ***");
 }
 
-TEST_F(DetailReportE2eTest, PrinterThatCannotTakeTheReportCanBeRetriedOrCancelled) {
+TEST_F(DetailReportE2eTest, PrinterThatCannotTakeTheReportCanBeCancelled) {
   auto p = Start("/dev/full");
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
   p->Type(CriteriaKeys("S"));
   ASSERT_TRUE(p->WaitFor("Printer Not Ready!  R=Retry, C=Cancel:", 23, 3));
   // R writes the line again, which the full device refuses again.
   p->Type("R\r");
-  p->Settle();
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   ASSERT_TRUE(p->WaitFor("Printer Not Ready!  R=Retry, C=Cancel:  ", 23, 3));
-  EXPECT_TRUE(p->running());
   p->Type("C\r");
   ASSERT_TRUE(p->WaitFor("Job Cancelled!", 23, 47));
   EXPECT_EQ(p->TextAt(23, 3, 21), "Golf Rounds Selected:");
   p->Enter();
   EXPECT_EQ(p->WaitExit(), 9);
+}
+
+TEST_F(DetailReportE2eTest, RetryPrintsTheWholeReportOnceThePrinterTakesItAgain) {
+  // The printer file is already as large as the program may make a file, so every write
+  // is refused until the test empties it; reports are appended, so the retried write then
+  // starts the file afresh.
+  constexpr size_t kLargestFile = 1 << 20;
+  dir_.WriteText("PRINTER.PRN", std::string(kLargestFile, 'x'));
+  e2e::ChildOptions options;
+  options.printer = PrintPath();
+  auto p = e2e::StartChild(
+      e2e::TestBinDir() + "/fault_launch",
+      {"--fsize", std::to_string(kLargestFile), "--", e2e::BinDir() + "/VORNGS07", "(+5)"},
+      dir_.path(), options);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+  p->Type(CriteriaKeys("S"));
+  ASSERT_TRUE(p->WaitFor("Printer Not Ready!  R=Retry, C=Cancel:", 23, 3));
+  dir_.WriteText("PRINTER.PRN", "");
+  p->Type("R\r");
+  ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
+  EXPECT_EQ(p->TextAt(23, 3, 29), "Golf Rounds Selected:       3");
+  p->Enter();
+  EXPECT_EQ(p->WaitExit(), 0);
+  const shared::PrintPages pages(dir_.ReadText("PRINTER.PRN"));
+  ASSERT_EQ(pages.page_count(), 4) << pages.Dump();
+  EXPECT_EQ(pages.Line(1, 3).substr(0, 16), "Date: 12/12/2026");
+  EXPECT_EQ(pages.Line(4, 1), "                            *** END OF REPORT ***");
 }
 
 TEST_F(DetailReportE2eTest, WithoutPrinterSettingEveryReportGoesToANewFile) {

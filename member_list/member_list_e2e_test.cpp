@@ -9,6 +9,7 @@
 
 #include "member_list/test_bed.h"
 #include "shared/test_print_pages.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -30,14 +31,9 @@ class MemberListE2eTest : public ::testing::Test {
 
   // VORNGS10 with |switches|, printing to PRINTER.PRN in the working directory.
   std::unique_ptr<PtyProgram> Start(const char* switches) {
-    e2e::RunOptions options;
-    options.program = "VORNGS10";
-    options.args = {switches};
-    options.working_dir = dir_.path();
-    options.env = {{"PARSCRIBE_PRINTER", dir_.File("PRINTER.PRN")}};
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
+    e2e::ChildOptions options;
+    options.printer = dir_.File("PRINTER.PRN");
+    return e2e::StartChild("VORNGS10", switches, dir_.path(), options);
   }
 
   e2e::WorkDir dir_;

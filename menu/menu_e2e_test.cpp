@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -14,7 +15,6 @@ namespace menu {
 namespace {
 
 using e2e::PtyProgram;
-using e2e::RunOptions;
 using e2e::WorkDir;
 
 const std::vector<std::string> kChildNames = {"VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04",
@@ -53,12 +53,10 @@ class MenuE2eTest : public ::testing::Test {
   // Starts the menu (again) with the computer's date |fake_date| (YYYY-MM-DD).
   [[nodiscard]] bool Start(const std::string& fake_date = "2024-06-15",
                            std::vector<std::pair<std::string, std::string>> env = {}) {
-    RunOptions options;
-    options.program = installation.File("VORNGS00");
-    options.working_dir = work.path();
+    e2e::ChildOptions options;
     options.fake_date = fake_date;
     options.env = std::move(env);
-    menu = PtyProgram::Start(options);
+    menu = e2e::StartChild(installation.File("VORNGS00"), {}, work.path(), options);
     return menu != nullptr;
   }
 
@@ -250,8 +248,7 @@ TEST_F(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
 }
 
 TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
-  // A clock pause long enough to see the message come and go.
-  ASSERT_TRUE(Start("2024-06-15", {{"PARSCRIBE_PAUSE_MS", "300"}}));
+  ASSERT_TRUE(Start("2024-06-15"));
   AcceptDate(*menu);
   struct Case {
     const char* keys;  // sent before Enter; "\x1b" is Esc
@@ -264,9 +261,10 @@ TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
   int bells = menu->bells();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
+    const PtyProgram::Mark typed = menu->MarkNow();
     menu->Send(c.keys);
     if (std::string(c.keys) != "\x1b") menu->Enter();
-    EXPECT_TRUE(menu->WaitFor(c.message, 24, 1));
+    EXPECT_TRUE(menu->WaitShown(c.message, 24, 1, typed));
     EXPECT_TRUE(menu->WaitFor(" ENTER A SELECTION:                     ", 24, 1));
     EXPECT_EQ(menu->bells(), ++bells);
     EXPECT_EQ(menu->TextAt(22, 30, 14), "Z) Exit To DOS");
@@ -336,11 +334,7 @@ TEST_F(MenuE2eTest, ColoursAreReadAgainAfterTheColourProgram) {
 }
 
 TEST_F(MenuE2eTest, HelpPrintsTheUsageAndEndsWith0) {
-  RunOptions options;
-  options.program = installation.File("VORNGS00");
-  options.args = {"--help"};
-  options.working_dir = work.path();
-  menu = PtyProgram::Start(options);
+  menu = e2e::StartChild(installation.File("VORNGS00"), {"--help"}, work.path());
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->WaitExit(), 0);
   EXPECT_TRUE(menu->WaitFor("Usage: VORNGS00", 1, 1));

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "gtest/gtest.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -30,11 +31,7 @@ std::vector<std::string> Rounds() {
 // Runs REBUILD in |dir| with the menu's arguments for |file| and its |spec|; its exit code.
 int RunRebuild(const std::string& dir, const std::string& file, const std::string& spec,
                const std::string& expect_text) {
-  e2e::RunOptions options;
-  options.program = "REBUILD";
-  options.args = {"//q", file, "/k:" + spec, "/i", "/v", "/e"};
-  options.working_dir = dir;
-  auto program = e2e::PtyProgram::Start(options);
+  auto program = e2e::StartChild("REBUILD", {"//q", file, "/k:" + spec, "/i", "/v", "/e"}, dir);
   if (!program) return -1;
   EXPECT_TRUE(program->WaitForText(expect_text)) << program->FormatScreen();
   return program->WaitExit();

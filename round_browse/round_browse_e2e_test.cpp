@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "round_browse/browse_testing.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -74,16 +75,8 @@ class RoundBrowseE2eTest : public ::testing::Test {
   }
   void LoadAllRounds() { LoadRounds({kJohnFront, kJohnEighteen, kJaneBack, kMaryEighteen}); }
 
-  // VORNGS02 started as the menu starts it; |pause_ms| lengthens the clock pause so that a
-  // message shown during it can be seen.
-  std::unique_ptr<PtyProgram> Start(std::string pause_ms = "",
-                                    std::vector<std::string> args = {"(+5)"}) {
-    e2e::RunOptions options;
-    options.program = "VORNGS02";
-    options.args = std::move(args);
-    options.working_dir = dir_.path();
-    if (!pause_ms.empty()) options.env = {{"PARSCRIBE_PAUSE_MS", pause_ms}};
-    return PtyProgram::Start(options);
+  std::unique_ptr<PtyProgram> Start(const e2e::Switches& switches = "(+5)") {
+    return e2e::StartChild("VORNGS02", switches, dir_.path());
   }
 
   // Types the member ID and the date (blank when empty), answers "Y" and waits for browsing.
@@ -102,12 +95,7 @@ class RoundBrowseE2eTest : public ::testing::Test {
     ASSERT_TRUE(p.WaitForCursor(23, 76));
   }
 
-  // Waits for a message beside "Press [Enter]" and confirms it.
-  static void Confirm(PtyProgram& p, const std::string& message) {
-    ASSERT_TRUE(p.WaitFor(message, 23, 3));
-    ASSERT_TRUE(p.WaitFor("Press [Enter]", 23, 64));
-    p.Enter();
-  }
+
 
   // The round browsing shows: member name and date played.
   static std::string Shown(PtyProgram& p) { return p.TextAt(7, 45, 11) + " " + p.TextAt(9, 22, 10); }
@@ -151,7 +139,7 @@ TEST_F(RoundBrowseE2eTest, BlankDateFindsTheOldestRoundAndPagingCrossesMembers) 
   EXPECT_EQ(p->TextAt(4, 3, 9), "[FRONT-9]");
   // The first round of the file: nothing before it, and it stays.
   p->F(1);
-  Confirm(*p, kNoMore);
+  ASSERT_TRUE(e2e::Acknowledge(*p, kNoMore));
   WaitForBrowse(*p);
   EXPECT_EQ(Shown(*p), "SMITH, JOHN 05/01/2026");
 
@@ -171,7 +159,7 @@ TEST_F(RoundBrowseE2eTest, BlankDateFindsTheOldestRoundAndPagingCrossesMembers) 
   ASSERT_TRUE(p->WaitFor("JONES, MARY", 7, 45));
   // The last round of the file: nothing after it, and it stays.
   p->F(2);
-  Confirm(*p, kNoMore);
+  ASSERT_TRUE(e2e::Acknowledge(*p, kNoMore));
   WaitForBrowse(*p);
   EXPECT_EQ(Shown(*p), "JONES, MARY 03/01/2026");
   // F1 from a member's oldest round shows the last round of the member before.
@@ -188,7 +176,7 @@ TEST_F(RoundBrowseE2eTest, OnlyEarlierRoundsFindNothing) {
   auto p = Start();
   ASSERT_NE(p, nullptr);
   Search(*p, "12", "1", "06162026");
-  Confirm(*p, "No Records Found Meeting Search Criteria!");
+  ASSERT_TRUE(e2e::Acknowledge(*p, "No Records Found Meeting Search Criteria!"));
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
   ASSERT_TRUE(p->WaitForCursor(9, 22));
   EXPECT_EQ(p->TextAt(7, 20, 8), "  12 - 1");
@@ -214,8 +202,8 @@ TEST_F(RoundBrowseE2eTest, DeletingTheOnlyRoundThenPreviousEndsTheProgram) {
   WaitForBrowse(*p);
   EXPECT_EQ(Shown(*p), "JONES, MARY 03/01/2026");  // the deleted round stays visible
   p->F(1);
-  Confirm(*p, kNoMore);
-  Confirm(*p, "No Golf Rounds Now Exist In The File!");
+  ASSERT_TRUE(e2e::Acknowledge(*p, kNoMore));
+  ASSERT_TRUE(e2e::Acknowledge(*p, "No Golf Rounds Now Exist In The File!"));
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_TRUE(dir_.Dump("GOLFSTAT.DAT").empty());
 }
@@ -244,7 +232,7 @@ TEST_F(RoundBrowseE2eTest, ModifyQuitLeavesTheRecordAsItWas) {
 
 TEST_F(RoundBrowseE2eTest, ModifySaveStoresTheChangeAndShowsTheNewTotals) {
   LoadAllRounds();
-  auto p = Start("1500");
+  auto p = Start();
   ASSERT_NE(p, nullptr);
   Search(*p, "12", "1", "06152026");
   WaitForBrowse(*p);
@@ -254,8 +242,9 @@ TEST_F(RoundBrowseE2eTest, ModifySaveStoresTheChangeAndShowsTheNewTotals) {
   for (int cell = 2; cell <= 90; ++cell) p->Enter();
   ASSERT_TRUE(p->WaitFor("Save Changes?  S=Save, R=Revise", 23, 3));
   ASSERT_TRUE(p->WaitForCursor(23, 35));
+  const PtyProgram::Mark saving = p->MarkNow();
   p->Type("S\r");
-  ASSERT_TRUE(p->WaitFor("Round Changed!", 23, 3));
+  ASSERT_TRUE(p->WaitShown("Round Changed!", 23, 3, saving));
   WaitForBrowse(*p);
   EXPECT_EQ(p->TextAt(11, 15, 2), " 1");  // shown again from holes 1-9
   EXPECT_EQ(p->TextAt(13, 16, 1), "4");
@@ -268,30 +257,32 @@ TEST_F(RoundBrowseE2eTest, ModifySaveStoresTheChangeAndShowsTheNewTotals) {
 
 TEST_F(RoundBrowseE2eTest, DeletedRoundCannotBeDeletedOrModifiedAgain) {
   LoadAllRounds();
-  auto p = Start("1500");
+  auto p = Start();
   ASSERT_NE(p, nullptr);
   Search(*p, "12", "1");
   WaitForBrowse(*p);
   p->F(6);
   ASSERT_TRUE(p->WaitFor("Delete This Record? (Y/N): ", 23, 3));
+  PtyProgram::Mark answered = p->MarkNow();
   p->Type("n\r");
-  ASSERT_TRUE(p->WaitFor("No Delete", 23, 3));
+  ASSERT_TRUE(p->WaitShown("No Delete", 23, 3, answered));
+  WaitForBrowse(*p);
+  p->F(6);
+  ASSERT_TRUE(p->WaitFor("Delete This Record? (Y/N): ", 23, 3));
+  answered = p->MarkNow();
+  p->Type("Y\r");
+  ASSERT_TRUE(p->WaitShown("Record Deleted!", 23, 3, answered));
   WaitForBrowse(*p);
   p->F(6);
   ASSERT_TRUE(p->WaitFor("Delete This Record? (Y/N): ", 23, 3));
   p->Type("Y\r");
-  ASSERT_TRUE(p->WaitFor("Record Deleted!", 23, 3));
-  WaitForBrowse(*p);
-  p->F(6);
-  ASSERT_TRUE(p->WaitFor("Delete This Record? (Y/N): ", 23, 3));
-  p->Type("Y\r");
-  Confirm(*p, "Could Not Delete!");
+  ASSERT_TRUE(e2e::Acknowledge(*p, "Could Not Delete!"));
   WaitForBrowse(*p);
   p->F(5);
-  Confirm(*p, "Record Deleted - Can Not Modify!");
+  ASSERT_TRUE(e2e::Acknowledge(*p, "Record Deleted - Can Not Modify!"));
   WaitForBrowse(*p);
   p->F(7);
-  Confirm(*p, "Record Deleted - Can Not Modify!");
+  ASSERT_TRUE(e2e::Acknowledge(*p, "Record Deleted - Can Not Modify!"));
   WaitForBrowse(*p);
   EXPECT_EQ(Shown(*p), "SMITH, JOHN 05/01/2026");
   Quit(*p);
@@ -302,13 +293,13 @@ TEST_F(RoundBrowseE2eTest, DeletedRoundCannotBeDeletedOrModifiedAgain) {
 
 TEST_F(RoundBrowseE2eTest, AccountingDateBoxLeavesTheScreenAsItWas) {
   LoadAllRounds();
-  auto p = Start("1500");
+  auto p = Start();
   ASSERT_NE(p, nullptr);
   Search(*p, "12", "1", "06152026");
   WaitForBrowse(*p);
   p->F(3);
   ASSERT_TRUE(p->WaitFor("10", 11, 15));
-  p->Settle();
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   const std::string screen = ScreenWithEmphasis(*p);
 
   // The same date: "No Change".
@@ -320,26 +311,28 @@ TEST_F(RoundBrowseE2eTest, AccountingDateBoxLeavesTheScreenAsItWas) {
   p->Enter();
   ASSERT_TRUE(p->WaitFor("12/12/2026", 15, 35));
   ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
+  PtyProgram::Mark confirmed = p->MarkNow();
   p->Enter();
-  ASSERT_TRUE(p->WaitFor("No Change", 23, 3));
+  ASSERT_TRUE(p->WaitShown("No Change", 23, 3, confirmed));
   WaitForBrowse(*p);
-  p->Settle();
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   EXPECT_EQ(ScreenWithEmphasis(*p), screen);
 
   // 02/30/1999 is refused and the stored date offered again; then another date.
   p->F(7);
   ASSERT_TRUE(p->WaitForCursor(15, 36));
   p->Type("02301999\r");
-  Confirm(*p, "Enter a valid date from 01/01/1980 to 12/31/2079");
+  ASSERT_TRUE(e2e::Acknowledge(*p, "Enter a valid date from 01/01/1980 to 12/31/2079"));
   ASSERT_TRUE(p->WaitFor("12122026", 15, 36));
   ASSERT_TRUE(p->WaitForCursor(15, 36));
   p->Type("01152027\r");
   ASSERT_TRUE(p->WaitFor("01/15/2027", 15, 35));
   ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
+  confirmed = p->MarkNow();
   p->Enter();
-  ASSERT_TRUE(p->WaitFor("Round Changed!", 23, 3));
+  ASSERT_TRUE(p->WaitShown("Round Changed!", 23, 3, confirmed));
   WaitForBrowse(*p);
-  p->Settle();
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   EXPECT_EQ(ScreenWithEmphasis(*p), screen);
   Quit(*p);
 
@@ -350,7 +343,7 @@ TEST_F(RoundBrowseE2eTest, AccountingDateBoxLeavesTheScreenAsItWas) {
 }
 
 TEST_F(RoundBrowseE2eTest, StartedWithoutTheLaunchMarkerIsRefused) {
-  auto p = Start("", {});
+  auto p = Start({});
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->WaitExit(), 9);
   EXPECT_TRUE(p->WaitFor("ILLEGAL EXECUTION OF VORNGS02.EXE!", 24, 1));
@@ -358,7 +351,7 @@ TEST_F(RoundBrowseE2eTest, StartedWithoutTheLaunchMarkerIsRefused) {
 }
 
 TEST_F(RoundBrowseE2eTest, HelpPrintsTheUsage) {
-  auto p = Start("", {"--help"});
+  auto p = Start({"--help"});
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_NE(p->Screen().find("Usage: VORNGS02 (+5)"), std::string::npos) << p->FormatScreen();

@@ -10,6 +10,7 @@
 
 #include "round_entry/grid/grid_testing.h"
 #include "round_entry/round_entry_testing.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -67,13 +68,8 @@ class RoundEntryE2eTest : public ::testing::Test {
                              Member("0012", "2", "SMITH, JANE", "I").Format()});
   }
 
-  std::unique_ptr<PtyProgram> Start(std::string switches, std::string pause_ms = "") {
-    e2e::RunOptions options;
-    options.program = "VORNGS01";
-    options.args = {std::move(switches)};
-    options.working_dir = dir_.path();
-    if (!pause_ms.empty()) options.env = {{"PARSCRIBE_PAUSE_MS", pause_ms}};
-    return PtyProgram::Start(options);
+  std::unique_ptr<PtyProgram> Start(const char* switches) {
+    return e2e::StartChild("VORNGS01", switches, dir_.path());
   }
 
   // Member 12-1, the date typed (or the one offered when empty), the tee area; then waits
@@ -106,7 +102,7 @@ class RoundEntryE2eTest : public ::testing::Test {
 };
 
 TEST_F(RoundEntryE2eTest, EighteenHoleRoundIsStoredAsTyped) {
-  auto p = Start("(+3+5)", "1500");
+  auto p = Start("(+3+5)");
   ASSERT_NE(p, nullptr);
   EnterHeader(*p, "06152026", "1");
   ASSERT_TRUE(p->WaitForLines(kEighteenHoleGrid));
@@ -124,8 +120,9 @@ TEST_F(RoundEntryE2eTest, EighteenHoleRoundIsStoredAsTyped) {
   EXPECT_EQ(p->TextAt(17, 69, 9), "  2 of 18");
   EXPECT_EQ(p->TextAt(19, 69, 9), " 10 of 14");
   EXPECT_EQ(p->TextAt(21, 69, 9), " 12 of 18");
+  const PtyProgram::Mark saving = p->MarkNow();
   p->Type("S\r");
-  ASSERT_TRUE(p->WaitFor("New Round Added!", 23, 3));
+  ASSERT_TRUE(p->WaitShown("New Round Added!", 23, 3, saving));
   ASSERT_TRUE(p->WaitFor("*** ADD ROUNDS ***", 13, 31));
   // Added means on disk, even while the program goes on.
   const std::string expected = std::string("00121") + "20260615" + "1" + "3" + "1" + "20261212" +
