@@ -164,5 +164,91 @@ TEST_F(PdfPrinterTest, APathEndingInPdfInAnyCaseIsAPdf) {
   EXPECT_NE(Info().find("Pages:           1"), std::string::npos) << Info();
 }
 
+// The share of dark pixels (grey below 200) in a box of print lines and columns of page
+// |page|, the page rendered at 72 dots per inch (one dot a point).
+double InkIn(const std::string& pdf, int page, int first_line, int last_line, int first_col,
+             int last_col) {
+  const std::string base = pdf + "-page";
+  Output("pdftoppm -gray -r 72 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+         " -singlefile '" + pdf + "' '" + base + "'");
+  std::ifstream in(base + ".pgm", std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, depth = 0;
+  in >> magic >> width >> height >> depth;
+  in.get();
+  std::vector<unsigned char> grey(static_cast<size_t>(width) * height);
+  in.read(reinterpret_cast<char*>(grey.data()), static_cast<std::streamsize>(grey.size()));
+  // The page geometry of the device: 66 lines between half-inch margins, 6.02-point columns
+  // from the left margin.
+  const double leading = (height - 72.0) / 66;
+  const double advance = 10.0 * 0.60205;
+  const int x0 = static_cast<int>((kPdfMarginColumns + first_col - 1) * advance);
+  const int x1 = static_cast<int>((kPdfMarginColumns + last_col) * advance);
+  const int y0 = static_cast<int>(36 + (first_line - 1) * leading);
+  const int y1 = static_cast<int>(36 + last_line * leading);
+  int dark = 0, all = 0;
+  for (int y = y0; y < y1 && y < height; ++y) {
+    for (int x = x0; x < x1 && x < width; ++x) {
+      ++all;
+      if (grey[static_cast<size_t>(y) * width + x] < 200) ++dark;
+    }
+  }
+  return all == 0 ? 0 : static_cast<double>(dark) / all;
+}
+
+TEST_F(PdfPrinterTest, AChartIsDrawnInTheRoomLeftForItAndItsTextsAreNotText) {
+  std::unique_ptr<PrintDevice> printer;
+  ASSERT_TRUE(OpenPdfPrinter(path_, Paper::kLetter, &printer).ok());
+  EXPECT_TRUE(printer->TakesCharts());
+  Chart bars;
+  bars.title = "AVERAGE TO PAR BY HOLE";
+  bars.values = {0.5, -0.25, 1.0, 0, 2.0, -1.0};
+  bars.labels = {"1", "2", "3", "4", "5", "6"};
+  bars.sublabels = {"4", "3", "5", "4", "4", "3"};
+  bars.first_col = 1;
+  bars.last_col = 60;
+  bars.lines = 12;
+  // Line 1 printed, the chart on lines 2-13, line 14 printed after it; a second page without
+  // a chart.
+  ASSERT_TRUE(printer->Write("\fabove the chart").ok());
+  ASSERT_TRUE(printer->Draw(bars).ok());
+  ASSERT_TRUE(printer->Write(std::string(12, '\n') + "\nbelow the chart").ok());
+  ASSERT_TRUE(printer->Write("\fa page without a chart").ok());
+  ASSERT_TRUE(printer->Close().ok());
+
+  EXPECT_EQ(Lines(Text()), (std::vector<std::string>{"above the chart", "below the chart", "<page>",
+                                                    "a page without a chart", "<page>"}))
+      << Text();
+  EXPECT_GT(InkIn(path_, 1, 2, 13, 1, 60), 0.02);
+  EXPECT_EQ(InkIn(path_, 1, 2, 13, 61, 80), 0.0);   // nothing beside the box
+  EXPECT_EQ(InkIn(path_, 2, 3, 13, 1, 80), 0.0);    // nor on a page without a chart
+}
+
+TEST_F(PdfPrinterTest, LineAndShareChartsDrawAndAPrinterWithoutChartsTakesNone) {
+  std::unique_ptr<PrintDevice> printer;
+  ASSERT_TRUE(OpenPdfPrinter(path_, Paper::kLetter, &printer).ok());
+  Chart line;
+  line.kind = Chart::Kind::kLine;
+  line.values = {82, 79, 85, 77};
+  line.reference = 80.75;
+  line.lines = 8;
+  Chart shares;
+  shares.kind = Chart::Kind::kShares;
+  shares.values = {1, 3, 9, 4, 1};
+  shares.labels = {"EAGLE-", "BIRDIE", "PAR", "BOGEY", "DOUBLE+"};
+  shares.lines = 4;
+  ASSERT_TRUE(printer->Write("\f").ok());
+  ASSERT_TRUE(printer->Draw(line).ok());
+  ASSERT_TRUE(printer->Write(std::string(8, '\n')).ok());
+  ASSERT_TRUE(printer->Draw(shares).ok());
+  ASSERT_TRUE(printer->Close().ok());
+  EXPECT_GT(InkIn(path_, 1, 1, 8, 1, 80), 0.005);
+  EXPECT_GT(InkIn(path_, 1, 9, 12, 1, 80), 0.05);
+  EXPECT_EQ(Lines(Text()), std::vector<std::string>{"<page>"});
+
+  std::string sink;
+  EXPECT_FALSE(NewMemoryPrinter(&sink)->TakesCharts());
+}
+
 }  // namespace
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/chart.h"
 #include "platform/file_status.h"
 
 namespace platform {
@@ -24,6 +25,14 @@ class PrintDevice {
   virtual FileStatus Close() = 0;
   // Where the report goes, for telling the user (a path or the command).
   virtual std::string destination() const = 0;
+  // True for a device that draws charts (a PDF); a report leaves room for a chart only then.
+  virtual bool TakesCharts() const { return false; }
+  // Draws |chart| in its box below the line last written; the report then writes the box's
+  // lines (blank) to move past it. A device that takes no charts ignores it.
+  virtual FileStatus Draw(const Chart& chart) {
+    (void)chart;
+    return FileStatus::Ok();
+  }
 };
 
 // The paper a PDF report is laid out on.
