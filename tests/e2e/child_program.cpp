@@ -10,6 +10,12 @@ RunOptions ChildRunOptions(std::string_view name, const Switches& switches,
   RunOptions run;
   run.program = std::string(name);
   run.args = switches.args;
+  if (!options.launcher.empty()) {
+    if (run.program.find('/') == std::string::npos) run.program = BinDir() + "/" + run.program;
+    run.args.insert(run.args.begin(), run.program);
+    run.args.insert(run.args.begin(), options.launcher.begin() + 1, options.launcher.end());
+    run.program = options.launcher.front();
+  }
   run.working_dir = workdir;
   run.env = options.env;
   if (!options.pause_ms.empty()) run.env.emplace_back("PARSCRIBE_PAUSE_MS", options.pause_ms);

@@ -33,6 +33,9 @@ struct ChildOptions {
   std::vector<std::pair<std::string, std::string>> env;  // any other variables
   int rows = 25;
   int cols = 80;
+  // A program and its arguments that start the program under test, which follows them
+  // with its switches (e.g. the fault suite's launcher, its options and "--"); empty: none.
+  std::vector<std::string> launcher;
 };
 
 // The harness's options for program |name| (in build/bin, or a path) with |switches| in

@@ -719,6 +719,15 @@ bool PtyProgram::WaitForCursor(int line, int col, int timeout_ms) {
   return found;
 }
 
+bool PtyProgram::WaitUntil(const std::function<bool()>& done, int timeout_ms) {
+  bool found = state_->PumpUntil(done, timeout_ms);
+  if (!found) {
+    std::cerr << "WaitUntil: the condition does not hold after " << timeout_ms << " ms\n"
+              << FormatScreen();
+  }
+  return found;
+}
+
 void PtyProgram::Settle(int quiet_ms) {
   // Ends when a whole |quiet_ms| passes without output (or the program's side closes).
   auto deadline = SteadyClock::now() + std::chrono::milliseconds(30000);

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ class PtyProgram {
   // Waits until the cursor stands at (line, col) (1-based); false on timeout (the screen with
   // the cursor is printed then).
   bool WaitForCursor(int line, int col, int timeout_ms = 5000);
+  // Waits until |done| holds, looking again each time output arrives (|done| reads the
+  // screen through this program); false on timeout (the screen is printed then).
+  bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 5000);
   // Waits until the screen has not changed for |quiet_ms|. A quiet screen proves nothing on a
   // busy machine: to know that the program has done all it will do for the keys sent, use
   // WaitBlockedOnKey.

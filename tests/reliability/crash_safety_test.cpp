@@ -165,11 +165,7 @@ class CascadeKillTest : public testing::Test {
   // Starts VORNGS04, finds member 1-1 and asks for its deletion, with the answer and the
   // Enter after "DONE!" typed ahead. Returns when the keys are sent.
   std::unique_ptr<e2e::PtyProgram> StartDelete(e2e::WorkDir& dir) {
-    e2e::RunOptions options;
-    options.program = "VORNGS04";
-    options.args = {"(+2+5)"};
-    options.working_dir = dir.path();
-    auto p = e2e::PtyProgram::Start(options);
+    auto p = e2e::StartChild("VORNGS04", "(+2+5)", dir.path());
     if (!p) return p;
     if (!AskMemberDelete(*p, "1", "1")) return nullptr;
     return p;
@@ -200,7 +196,8 @@ TEST_F(CascadeKillTest, DeleteKilledAtRandomMomentsIsWholeOrAbsent) {
     auto p = StartDelete(dir);
     ASSERT_NE(p, nullptr);
     const auto start = Clock::now();
-    ASSERT_TRUE(p->WaitFor("Member Deleted!", 23, 3, 60000));
+    // Shown for the clock pause once the delete is done; looked for in all that was drawn.
+    ASSERT_TRUE(p->WaitShown("Member Deleted!", 23, 3, 0, 60000));
     delete_ms = MillisSince(start);
     p->F(4);
     EXPECT_EQ(p->WaitExit(), 0);

@@ -20,6 +20,7 @@
 
 #include "platform/indexed_file.h"
 #include "platform/indexed_file_check.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 #include "tests/reliability/reliability_support.h"
@@ -162,15 +163,12 @@ std::vector<Launch> OneLaunchPerProgram() {
 
 class DamagedFilesTest : public testing::Test {
  protected:
-  std::unique_ptr<PtyProgram> Start(const Launch& launch, const std::string& dir) {
-    e2e::RunOptions options;
-    options.program = launch.program;
-    options.args = {launch.switches};
-    options.working_dir = dir;
-    options.env = {{"PARSCRIBE_PRINTER", dir + "/PRINTER.PRN"}};
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
+  std::unique_ptr<PtyProgram> Start(const Launch& launch, const std::string& dir,
+                                    e2e::ChildOptions options = {}) {
+    options.printer = dir + "/PRINTER.PRN";
+    return e2e::StartChild(launch.program,
+                           launch.switches.empty() ? e2e::Switches() : launch.switches, dir,
+                           options);
   }
 };
 
@@ -295,19 +293,16 @@ TEST_F(DamagedFilesTest, ColorCtlWithGarbageGivesColourSetOneInEveryProgram) {
       } else {
         Write(dir.File("COLOR.CTL"), contents);
       }
-      e2e::RunOptions options;
-      options.program = launch.program;
-      if (!launch.switches.empty()) options.args = {launch.switches};
-      options.working_dir = dir.path();
+      e2e::ChildOptions options;
       options.fake_date = "2026-12-12";
-      auto p = PtyProgram::Start(options);
+      auto p = Start(launch, dir.path(), options);
       ASSERT_NE(p, nullptr);
       ++tried;
       // The first screen: the frame, or the menu's title box.
       const int line = launch.program == "VORNGS00" ? 2 : 1;
       const int col = launch.program == "VORNGS00" ? 18 : 1;
       ASSERT_TRUE(p->WaitFor("╔", line, col));
-      ASSERT_TRUE(WaitIdle(*p));
+      ASSERT_TRUE(p->WaitBlockedOnKey());
       const e2e::CellInfo cell = p->CellAt(line, col);
       EXPECT_EQ(cell.fg, kWhite);
       EXPECT_EQ(cell.bg, kBlack);

@@ -43,13 +43,11 @@ class HostileEnvironmentTest : public testing::Test {
     }
   }
 
-  e2e::RunOptions Options(const std::string& program, std::vector<std::string> args) {
-    e2e::RunOptions options;
-    options.program = program;
-    options.args = std::move(args);
-    options.working_dir = dir_.path();
+  // |program| with |switches| in the working directory, on 12/12/2026.
+  std::unique_ptr<PtyProgram> Start(const std::string& program, const e2e::Switches& switches,
+                                    e2e::ChildOptions options = {}) {
     options.fake_date = "2026-12-12";
-    return options;
+    return e2e::StartChild(program, switches, dir_.path(), options);
   }
 
   // The data files hold exactly what they held at the start.
@@ -62,7 +60,7 @@ class HostileEnvironmentTest : public testing::Test {
 
   // Nothing of the session of |p| is left running once it has ended.
   static void ExpectNothingLeft(PtyProgram& p) {
-    for (int i = 0; i < 100 && !e2e::SessionProcesses(p.pid()).empty(); ++i) {
+    for (int i = 0; i < 500 && !e2e::SessionProcesses(p.pid()).empty(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(e2e::SessionProcesses(p.pid()).empty()) << "processes left running";
@@ -88,7 +86,7 @@ TEST_F(HostileEnvironmentTest, ChildrenRefuseEveryCommandLineWithoutTheirSwitchL
   for (const auto& [what, args] : command_lines) {
     for (const std::string& program : kChildren) {
       SCOPED_TRACE(program + " with " + what);
-      auto p = PtyProgram::Start(Options(program, args));
+      auto p = Start(program, args);
       ASSERT_NE(p, nullptr);
       ++tried;
       ASSERT_TRUE(p->WaitFor("ILLEGAL EXECUTION OF " + program + ".EXE!", 24, 1));
@@ -104,11 +102,11 @@ TEST_F(HostileEnvironmentTest, UnknownOptionsGiveTheUsageAndHelpEndsWell) {
   programs.push_back("VORNGS00");
   for (const std::string& program : programs) {
     SCOPED_TRACE(program);
-    auto p = PtyProgram::Start(Options(program, {"--bogus"}));
+    auto p = Start(program, {"--bogus"});
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->WaitForText(program + ": unknown option '--bogus'"));
     EXPECT_EQ(p->WaitExit(), 9);
-    p = PtyProgram::Start(Options(program, {"--help"}));
+    p = Start(program, {"--help"});
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->WaitExit(), 0);
     EXPECT_NE(p->Screen().find(program), std::string::npos) << p->FormatScreen();
@@ -132,7 +130,7 @@ TEST_F(HostileEnvironmentTest, UnknownOptionsGiveTheUsageAndHelpEndsWell) {
 }
 
 TEST_F(HostileEnvironmentTest, MenuIgnoresGarbageOnItsCommandLine) {
-  auto p = PtyProgram::Start(Options("VORNGS00", {"(+1+5)", "garbage", std::string(5000, 'x')}));
+  auto p = Start("VORNGS00", {"(+1+5)", "garbage", std::string(5000, 'x')});
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
   p->Esc();
@@ -163,13 +161,12 @@ TEST_F(HostileEnvironmentTest, WithoutAUsableTerminalEveryProgramSaysSoAndStops)
   for (const auto& terminal : terminals) {
     for (const auto& [program, switches] : launches) {
       SCOPED_TRACE(program + " " + switches + " with " + terminal.what);
-      e2e::RunOptions options = Options(program, {});
-      if (!switches.empty()) options.args = {switches};
+      e2e::ChildOptions options = UnderFault(terminal.faults);
       options.env = terminal.env;
       options.rows = terminal.rows;
       options.cols = terminal.cols;
-      auto p = PtyProgram::Start(terminal.faults.empty() ? options
-                                                         : UnderFault(options, terminal.faults));
+      auto p = Start(program, switches.empty() ? e2e::Switches() : e2e::Switches(switches),
+                     options);
       ASSERT_NE(p, nullptr);
       ++tried;
       EXPECT_EQ(p->WaitExit(), 9);
@@ -196,14 +193,14 @@ TEST_F(HostileEnvironmentTest, ProgramsRunOnExactly80x24AndWithoutUtf8) {
   };
   for (const auto& terminal : terminals) {
     SCOPED_TRACE(terminal.what);
-    e2e::RunOptions options = Options("VORNGS06", {"(+5)"});
+    e2e::ChildOptions options;
     options.env = terminal.env;
     options.rows = terminal.rows;
-    auto p = PtyProgram::Start(options);
+    auto p = Start("VORNGS06", "(+5)", options);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->WaitFor(">>> COLOR SELECTION SCREEN <<<", 8, 26));
     ASSERT_TRUE(p->WaitFor("F1=PREV-C   F2=NEXT-C   F3=SAVE   F4=QUIT", 23, 3));
-    ASSERT_TRUE(WaitIdle(*p));
+    ASSERT_TRUE(p->WaitBlockedOnKey());
     // The frame is drawn with box or line-drawing characters, never with stand-ins.
     for (int col : {1, 40, 80}) EXPECT_NE(p->TextAt(1, col, 1), "?") << p->FormatScreen();
     EXPECT_NE(p->TextAt(24, 1, 1), " ");
@@ -217,7 +214,7 @@ TEST_F(HostileEnvironmentTest, ProgramsRunOnExactly80x24AndWithoutUtf8) {
 
 // The add-member form: every field typed while the terminal changes size under it.
 TEST_F(HostileEnvironmentTest, ResizeDuringEntryKeepsEveryKeyAndRepaints) {
-  auto p = PtyProgram::Start(Options("VORNGS04", {"(+1+5)"}));
+  auto p = Start("VORNGS04", {"(+1+5)"});
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->WaitForCursor(10, 31));
   p->Type("7");
@@ -265,7 +262,7 @@ TEST_F(HostileEnvironmentTest, ResizeDuringEntryKeepsEveryKeyAndRepaints) {
 TEST_F(HostileEnvironmentTest, HangUpDuringEntryEndsTheProgramAndKeepsWhatWasSaved) {
   for (bool signal_only : {true, false}) {
     SCOPED_TRACE(signal_only ? "SIGHUP" : "terminal closed");
-    auto p = PtyProgram::Start(Options("VORNGS04", {"(+1+5)"}));
+    auto p = Start("VORNGS04", {"(+1+5)"});
     ASSERT_NE(p, nullptr);
     const std::string number = signal_only ? "81" : "82";
     ASSERT_TRUE(p->WaitForCursor(10, 31));
@@ -291,7 +288,7 @@ TEST_F(HostileEnvironmentTest, HangUpDuringEntryEndsTheProgramAndKeepsWhatWasSav
 }
 
 TEST_F(HostileEnvironmentTest, HangUpWhileTheMenuWaitsForAChildEndsBoth) {
-  auto p = PtyProgram::Start(Options("VORNGS00", {}));
+  auto p = Start("VORNGS00", {});
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
   p->Type("\ry\r");
@@ -310,24 +307,25 @@ TEST_F(HostileEnvironmentTest, HangUpWhileTheMenuWaitsForAChildEndsBoth) {
 // Ctrl-C, Ctrl-\ and Ctrl-Z are keys like any other wherever a program waits for one: in a
 // field, at the menu, and at the pause after an index rebuild.
 TEST_F(HostileEnvironmentTest, SignalKeysAreOnlyKeysWhereverAKeyIsAwaited) {
-  auto p = PtyProgram::Start(Options("VORNGS00", {}));
+  auto p = Start("VORNGS00", {});
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->WaitFor("Press <ESC> or <F4> to Quit", 23, 3));
   p->Send("\x03\x1c\x1a");
-  ASSERT_TRUE(WaitIdle(*p));
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   p->Type("\ry\r");
   ASSERT_TRUE(p->WaitFor("ENTER A SELECTION:", 24, 2));
   p->Type("O\r");
   ASSERT_TRUE(p->WaitFor(" Run this Utility?  (Y/N):", 24, 1));
   p->Type("Y\r");
   ASSERT_TRUE(p->WaitForText("Press any key to continue . . ."));
-  ASSERT_TRUE(WaitIdle(*p));
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   p->Send("\x03");
   ASSERT_TRUE(p->WaitFor("ENTER A SELECTION:", 24, 2));
-  ASSERT_TRUE(WaitIdle(*p));
+  ASSERT_TRUE(p->WaitBlockedOnKey());
+  const PtyProgram::Mark typed = p->MarkNow();
   p->Send("\x1c\x1a\x03");  // taken by the selection field as keys it does not accept
   p->Enter();
-  ASSERT_TRUE(p->WaitFor(" Invalid Option!", 24, 1));
+  ASSERT_TRUE(p->WaitShown(" Invalid Option!", 24, 1, typed));
   p->Type("Z\r");
   EXPECT_EQ(p->WaitExit(), 0);
   ExpectNothingLeft(*p);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 #include "tests/reliability/reliability_support.h"
@@ -54,26 +55,22 @@ class KeySoakTest : public testing::TestWithParam<Launch> {
     dir_.Load("GOLFSTAT.DAT", rounds);
   }
 
-  // Starts the program and waits for its first screen: keys typed before it has put the
-  // terminal into its own modes would meet the terminal's line discipline instead (where
-  // a quit key ends any program, ours or not).
+  // Starts the program and waits until it reads its first key: keys typed before it has put
+  // the terminal into its own modes would meet the terminal's line discipline instead
+  // (where a quit key ends any program, ours or not).
   std::unique_ptr<PtyProgram> Start() {
-    std::unique_ptr<PtyProgram> p = StartProgram();
-    for (int i = 0; p != nullptr && i < 500; ++i) {
-      if (p->Screen().find_first_not_of(" \n") != std::string::npos || !p->running()) break;
-      p->Settle(10);
+    e2e::ChildOptions options;
+    options.fake_date = "2026-12-12";
+    options.printer = dir_.File("PRINTER.PRN");
+    const std::string& switches = GetParam().switches;
+    std::unique_ptr<PtyProgram> p =
+        e2e::StartChild(GetParam().program,
+                        switches.empty() ? e2e::Switches() : e2e::Switches(switches), dir_.path(),
+                        options);
+    if (p != nullptr) {
+      EXPECT_TRUE(p->WaitUntil([&] { return p->BlockedOnKey() || !p->running(); }, 10000));
     }
     return p;
-  }
-
-  std::unique_ptr<PtyProgram> StartProgram() {
-    e2e::RunOptions options;
-    options.program = GetParam().program;
-    if (!GetParam().switches.empty()) options.args = {GetParam().switches};
-    options.working_dir = dir_.path();
-    options.fake_date = "2026-12-12";
-    options.env = {{"PARSCRIBE_PRINTER", dir_.File("PRINTER.PRN")}};
-    return PtyProgram::Start(options);
   }
 
   e2e::WorkDir dir_;

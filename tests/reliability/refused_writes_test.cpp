@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 #include "tests/reliability/reliability_support.h"
@@ -64,14 +65,9 @@ class RefusedWritesTest : public testing::Test {
     return false;
   }
 
-  std::unique_ptr<PtyProgram> Start(const std::string& program, const std::string& switches) {
-    e2e::RunOptions options;
-    options.program = program;
-    options.args = {switches};
-    options.working_dir = work_;
-    auto p = PtyProgram::Start(faults_.empty() ? options : UnderFault(options, faults_));
-    EXPECT_NE(p, nullptr);
-    return p;
+  std::unique_ptr<PtyProgram> Start(const std::string& program, const e2e::Switches& switches,
+                                    e2e::ChildOptions options = {}) {
+    return e2e::StartChild(program, switches, work_, UnderFault(faults_, std::move(options)));
   }
 
   // Types one front-nine round of member 12-1 on |date| and answers the save prompt.
@@ -95,14 +91,11 @@ class RefusedWritesTest : public testing::Test {
   };
   // Waits until either text is on the screen; true for |first|.
   static bool WaitForEither(PtyProgram& p, Text first, Text second) {
-    for (int i = 0; i < 400; ++i) {
-      if (first.On(p)) return true;
-      if (second.On(p)) return false;
-      p.Settle(25);
+    if (!p.WaitUntil([&] { return first.On(p) || second.On(p); }, 10000)) {
+      ADD_FAILURE() << "neither \"" << first.text << "\" nor \"" << second.text << "\"";
+      return false;
     }
-    ADD_FAILURE() << "neither \"" << first.text << "\" nor \"" << second.text << "\"\n"
-                  << p.FormatScreen();
-    return false;
+    return first.On(p);
   }
 
   e2e::WorkDir dir_;
@@ -199,15 +192,25 @@ TEST_F(RefusedWritesTest, LoadOnAFullDiskLoadsNothing) {
 TEST_F(RefusedWritesTest, ColoursOnAFullDiskKeepTheStoredSet) {
   dir_.WriteText("COLOR.CTL", "723\r\n");
   // COURSE.DAT opens (its shared-memory index), nothing more.
-  if (!FillTheDisk(32768)) GTEST_SKIP() << "a size limit cannot stop the small COLOR.CTL alone";
+  if (!FillTheDisk(32768)) {
+    // CI runs as root with mount namespaces: there the test must run, not pass unseen.
+    const char* ci = std::getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true") {
+      FAIL() << "no small disk can be mounted here, and a size limit cannot stop the small "
+                "COLOR.CTL alone";
+    }
+    GTEST_SKIP() << "a size limit cannot stop the small COLOR.CTL alone";
+  }
   auto p = Start("VORNGS06", "(+5)");
   ASSERT_TRUE(p->WaitFor("Color#  3 of 5", 15, 33));
   p->F(2);
   ASSERT_TRUE(p->WaitFor("Color#  4 of 5", 15, 33));
+  const PtyProgram::Mark saving = p->MarkNow();
   p->F(3);
-  // The new set could not be stored: the message says so, and the file keeps set 3 whole
-  // (no half-written or temporary file is left behind).
-  ASSERT_TRUE(p->WaitFor("Default Colors Saved!", 23, 3));
+  // The new set could not be stored: the message says so (for the clock pause, as the
+  // program ends), and the file keeps set 3 whole (no half-written or temporary file is
+  // left behind).
+  ASSERT_TRUE(p->WaitShown("Default Colors Saved!", 23, 3, saving));
   EXPECT_EQ(p->WaitExit(), 0);
   std::ifstream colours(work_ + "/COLOR.CTL", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(colours)), std::istreambuf_iterator<char>());
@@ -221,11 +224,9 @@ TEST_F(RefusedWritesTest, MenuOnAFullDiskDoesNotRunOnAnEarlierWorkingDate) {
   // A DATE.CTL left by an earlier run that ended without option Z.
   dir_.WriteText("DATE.CTL", "01012020\r\n");
   FillTheDisk(0);
-  e2e::RunOptions options;
-  options.program = "VORNGS00";
-  options.working_dir = work_;
+  e2e::ChildOptions options;
   options.fake_date = "2026-12-12";
-  auto p = PtyProgram::Start(faults_.empty() ? options : UnderFault(options, faults_));
+  auto p = Start("VORNGS00", {}, options);
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->WaitFor("12/12/2026", 7, 35));
   ASSERT_TRUE(p->WaitForCursor(15, 36));

@@ -175,15 +175,12 @@ bool Built(const std::string& program) {
   return access((e2e::BinDir() + "/" + program).c_str(), X_OK) == 0;
 }
 
-e2e::RunOptions UnderFault(e2e::RunOptions options, const std::vector<std::string>& fault_options) {
-  std::string program = options.program;
-  if (program.find('/') == std::string::npos) program = e2e::BinDir() + "/" + program;
-  std::vector<std::string> args = fault_options;
-  args.push_back("--");
-  args.push_back(program);
-  args.insert(args.end(), options.args.begin(), options.args.end());
-  options.program = e2e::TestBinDir() + "/fault_launch";
-  options.args = std::move(args);
+e2e::ChildOptions UnderFault(const std::vector<std::string>& fault_options,
+                             e2e::ChildOptions options) {
+  if (fault_options.empty()) return options;
+  options.launcher = {e2e::TestBinDir() + "/fault_launch"};
+  options.launcher.insert(options.launcher.end(), fault_options.begin(), fault_options.end());
+  options.launcher.push_back("--");
   return options;
 }
 

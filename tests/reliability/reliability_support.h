@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shared/data_files.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 
 namespace reliability {
@@ -40,9 +41,11 @@ const std::vector<Launch>& ChildLaunches();
 // True when |program| has been built (in e2e::BinDir()).
 bool Built(const std::string& program);
 
-// |options| started through the fault launcher with |fault_options| (see
-// programs/fault_launch.cpp: "--fsize", "N", "--no-dac-override", "--unset", "NAME").
-e2e::RunOptions UnderFault(e2e::RunOptions options, const std::vector<std::string>& fault_options);
+// |options| with the program started through the fault launcher with |fault_options| (see
+// programs/fault_launch.cpp: "--fsize", "N", "--no-dac-override", "--unset", "NAME"); none
+// leaves |options| as they are.
+e2e::ChildOptions UnderFault(const std::vector<std::string>& fault_options,
+                             e2e::ChildOptions options = {});
 
 // Mounts a small file system of its own (tmpfs, in a mount namespace private to this test
 // process and the programs it starts) on the empty directory |dir|, copies the files of

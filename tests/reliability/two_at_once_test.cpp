@@ -47,13 +47,7 @@ class TwoAtOnceTest : public testing::Test {
   }
 
   std::unique_ptr<PtyProgram> Start(const std::string& program, const std::string& switches) {
-    e2e::RunOptions options;
-    options.program = program;
-    options.args = {switches};
-    options.working_dir = dir_.path();
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
+    return e2e::StartChild(program, switches, dir_.path());
   }
 
   e2e::WorkDir dir_;
@@ -107,7 +101,7 @@ TEST_F(TwoAtOnceTest, TheSameRoundSavedOnTwoTerminalsIsStoredOnceAndTheOtherTold
     auto next_round = [p] {
       return p->TextAt(13, 31, 18) == "*** ADD ROUNDS ***" && p->Cursor() == std::make_pair(7, 20);
     };
-    for (int i = 0; i < 400 && !refused() && !next_round(); ++i) p->Settle(20);
+    ASSERT_TRUE(p->WaitUntil([&] { return refused() || next_round(); }, 10000));
     if (refused()) {
       ASSERT_EQ(p->TextAt(23, 3, 30), "GOLFSTAT FILE WRITE ERROR = 22") << p->FormatScreen();
       p->Type("\r");
