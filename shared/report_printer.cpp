@@ -90,6 +90,13 @@ void ReportPrinter::Flush() {
   flushing_ = false;
 }
 
+void ReportPrinter::PrintChart(const platform::Chart& chart) {
+  Flush();
+  const platform::FileStatus status = device_->Draw(chart);
+  if (!status.exact_ok()) FatalScreenError(program_, kPrintFileWriteError, status);
+  for (int i = 0; i < chart.lines; ++i) Print("", Advance::kAfter1);
+}
+
 void ReportPrinter::Print(std::string_view text, Advance advance) {
   Print(PrintText().Put(1, text), advance);
 }

@@ -57,6 +57,14 @@ class ReportPrinter {
   // |text| from column 1.
   void Print(std::string_view text, Advance advance);
 
+  // True when the print device draws charts (a PDF): a report leaves room for a chart only
+  // then, so its text report stays as it is.
+  bool takes_charts() const { return device_ && device_->TakesCharts(); }
+  // Has the device draw |chart| below the last printed line and moves the paper past its
+  // box: |chart.lines| empty lines after 1, counted on the line counter. The report makes
+  // sure the box fits on the page first. REQUIRES: takes_charts().
+  void PrintChart(const platform::Chart& chart);
+
   // Two digits: the number of the last printed line on the page; 99 asks for a new page.
   int line_counter() const { return line_counter_; }
   void set_line_counter(int value) { line_counter_ = value; }

@@ -236,5 +236,51 @@ TEST(PrintPagesTest, CarriageReturnPrintsOverTheLineAndTextBeforeTheFirstFormFee
   EXPECT_FALSE(pages.ends_at_top_of_page());
 }
 
+// A device that draws charts, noting what it had been given when each chart came.
+class ChartDevice : public platform::PrintDevice {
+ public:
+  platform::FileStatus Write(std::string_view bytes) override {
+    written += bytes;
+    return platform::FileStatus::Ok();
+  }
+  platform::FileStatus Close() override { return platform::FileStatus::Ok(); }
+  std::string destination() const override { return "charts"; }
+  bool TakesCharts() const override { return true; }
+  platform::FileStatus Draw(const platform::Chart& chart) override {
+    drawn_after.push_back(written);
+    lines.push_back(chart.lines);
+    return platform::FileStatus::Ok();
+  }
+  std::string written;
+  std::vector<std::string> drawn_after;
+  std::vector<int> lines;
+};
+
+TEST_F(ReportPrinterTest, AChartComesAfterEveryLineBeforeItAndTakesItsLinesOnThePage) {
+  auto owned = std::make_unique<ChartDevice>();
+  ChartDevice& device = *owned;
+  ReportPrinter printer(program_, std::move(owned));
+  EXPECT_TRUE(printer.takes_charts());
+  printer.PrintHeadingTop(course_);
+  printer.Print("HOLE 18", Advance::kAfter1);
+  platform::Chart chart;
+  chart.lines = 12;
+  printer.PrintChart(chart);
+  printer.Print("NEXT BLOCK", Advance::kAfter1);
+  printer.Flush();
+  ASSERT_EQ(device.drawn_after.size(), 1u);
+  EXPECT_NE(device.drawn_after[0].find("HOLE 18"), std::string::npos);  // flushed first
+  EXPECT_EQ(device.drawn_after[0].find("NEXT BLOCK"), std::string::npos);
+  // Heading lines 1-4, HOLE 18 on line 5, the chart's 12 lines, NEXT BLOCK on line 18.
+  EXPECT_EQ(printer.line_counter(), 18);
+  const PrintPages pages(device.written);
+  EXPECT_EQ(pages.Line(1, 5), "HOLE 18");
+  EXPECT_EQ(pages.Line(1, 18), "NEXT BLOCK") << pages.Dump();
+
+  std::string sink;
+  ReportPrinter text_printer(program_, platform::NewMemoryPrinter(&sink));
+  EXPECT_FALSE(text_printer.takes_charts());
+}
+
 }  // namespace
 }  // namespace shared
