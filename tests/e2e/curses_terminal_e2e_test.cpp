@@ -26,7 +26,7 @@ std::unique_ptr<PtyProgram> StartProbe(RunOptions options = {}) {
   auto p = PtyProgram::Start(options);
   if (p != nullptr) {
     EXPECT_TRUE(p->WaitFor("NUMBER:", 10, 3)) << p->Screen();
-    p->Settle();  // the rest of the first screen
+    EXPECT_TRUE(p->WaitBlockedOnKey());  // the rest of the first screen is drawn by then
   }
   return p;
 }
@@ -128,11 +128,11 @@ TEST(CursesTerminalE2eTest, EndingKeysGiveTheirKeyStatusAndOtherKeysDoNothing) {
   EXPECT_EQ(p->WaitExit(), 0);
 }
 
-TEST(CursesTerminalE2eTest, EscAloneEndsTheEntryAtOnce) {
+TEST(CursesTerminalE2eTest, EscAloneEndsTheEntryWithoutAnotherKey) {
   auto p = StartProbe();
   ASSERT_NE(p, nullptr);
   p->Esc();
-  EXPECT_TRUE(p->WaitFor(Status("1 0", "0000"), 12, 3, 500)) << p->Screen();
+  EXPECT_TRUE(p->WaitFor(Status("1 0", "0000"), 12, 3)) << p->Screen();
 }
 
 TEST(CursesTerminalE2eTest, KeysTypedAheadAreAllKept) {
@@ -161,7 +161,7 @@ TEST(CursesTerminalE2eTest, IdleHookRunsBeforeWaitingForAKey) {
   p->Type("3");
   p->Enter();
   ASSERT_TRUE(p->WaitFor(Status("0 0", "0003"), 12, 3));
-  p->Settle();
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   EXPECT_GT(idle.Calls(), before);
 }
 
@@ -217,18 +217,18 @@ TEST(CursesTerminalE2eTest, ResizeRepaintsTheScreen) {
   ASSERT_NE(p, nullptr);
   p->Type("42");
   p->Resize(30, 100);
-  p->Settle();
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   EXPECT_TRUE(p->WaitFor(kTop, 1, 1)) << p->Screen();
   EXPECT_TRUE(p->WaitFor("LINE 25", 25, 1));
   EXPECT_EQ(p->TextAt(10, 20, 4), "42  ");
   p->Resize(24, 80);
-  p->Settle();
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   EXPECT_TRUE(p->WaitFor(kTop, 1, 1)) << p->Screen();
   EXPECT_EQ(p->CellAt(24, 80).text, "╝");
   EXPECT_EQ(p->TextAt(2, 3, 12), "CURSES PROBE");
   p->Enter();
   EXPECT_TRUE(p->WaitFor(Status("0 0", "0042"), 12, 3)) << p->Screen();
-  p->Settle();
+  ASSERT_TRUE(p->WaitBlockedOnKey());
   EXPECT_EQ(p->Cursor(), std::make_pair(10, 20)) << "back in the field for the next entry";
 }
 

@@ -135,6 +135,23 @@ std::u32string CodePoints(std::string_view text) {
   return out;
 }
 
+// True when process |pid| has a signal pending that it does not block: it is about to wake
+// (a resize, say), whatever system call it still shows.
+bool SignalPending(pid_t pid) {
+  std::istringstream status(ReadWhole("/proc/" + std::to_string(pid) + "/status"));
+  unsigned long long pending = 0, blocked = 0;
+  std::string line;
+  while (std::getline(status, line)) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string name = line.substr(0, colon);
+    const unsigned long long mask = std::strtoull(line.c_str() + colon + 1, nullptr, 16);
+    if (name == "SigPnd" || name == "ShdPnd") pending |= mask;
+    if (name == "SigBlk") blocked = mask;
+  }
+  return (pending & ~blocked) != 0;
+}
+
 int DecodeWaitStatus(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -773,7 +790,7 @@ bool PtyProgram::BlockedOnKey() {
     pid_t session = 0;
     char run_state = '?';
     if (!ProcessState(pid, &session, &run_state)) continue;  // gone meanwhile
-    if (run_state == 'R' || run_state == 'D') return false;
+    if (run_state == 'R' || run_state == 'D' || SignalPending(pid)) return false;
     if (BlockedReadingTerminal(pid)) reading = true;
   }
   if (!reading) return false;

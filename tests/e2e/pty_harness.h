@@ -101,8 +101,8 @@ class PtyProgram {
 
   // True when the program has done all it can with the keys sent and waits for the next one:
   // some process of its session is blocked reading the terminal (a read without a time
-  // limit, or a poll or select without one), no process of the session is running or in a
-  // disk wait, and no key sent is still unread. Everything it drew is on the screen then.
+  // limit, or a poll or select without one), no process of the session is running, in a
+  // disk wait or about to take a signal (a resize), and no key sent is still unread. Everything it drew is on the screen then.
   // A program in its clock pause, or in the short wait that tells Esc from the start of a
   // function key, is not blocked on a key. False once the program has ended.
   bool BlockedOnKey();
