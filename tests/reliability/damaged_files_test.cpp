@@ -316,82 +316,95 @@ TEST_F(DamagedFilesTest, ColorCtlWithGarbageGivesColourSetOneInEveryProgram) {
   RecordProperty("damaged_inputs", std::to_string(tried));
 }
 
+// Records edited in the file behind the programs' back (keys left intact): each is looked
+// up where a program shows it, and shown as it stands, without a crash and without a
+// control character reaching the terminal.
 TEST_F(DamagedFilesTest, RecordsChangedByHandAreShownWithoutACrash) {
-  // Records edited in the file behind the programs' back: short, long, and with letters,
-  // blanks and control characters where digits and flags belong; keys left intact.
-  const std::string bad_round =
-      "00011"
-      "2024011"
-      "X9Z"
-      "ABCDEFGH"
-      "9X9X9X9X9X9X9X9X9X"
-      "\x01\x02PUTTS"
-      "!!"
-      "\x1b[31m";
-  const std::string edits[][2] = {
-      {"GOLFSTAT.DAT", "UPDATE records SET rest = CAST('" + bad_round.substr(16) +
-                           "' AS BLOB) WHERE pk = "
-                           "CAST('0001120240110131' AS BLOB)"},
-      {"GOLFSTAT.DAT",
-       "UPDATE records SET rest = CAST(substr(rest, 1, 4) AS BLOB) WHERE pk = "
-       "CAST('0002120240111131' AS BLOB)"},
-      {"GOLFSTAT.DAT",
-       "UPDATE records SET rest = CAST(rest || rest AS BLOB) WHERE pk = "
-       "CAST('0003120240112131' AS BLOB)"},
-      {"MEMBER.DAT",
-       "UPDATE records SET rest = CAST('lower case \t name' AS BLOB) "
-       "WHERE pk = CAST('00041' AS BLOB)"},
-      {"MEMBER.DAT",
-       "UPDATE records SET rest = CAST(substr(rest, 1, 38) || 'X' || "
-       "substr(rest, 40) || 'EXTRA' AS BLOB) WHERE pk = CAST('00051' AS BLOB)"},
-      {"COURSE.DAT",
-       "UPDATE records SET rest = CAST(substr(rest, 1, 49) || 'ABXY7Z' || "
-       "'3x5?9\x7f 0-+3x5?9\x7f 0-' AS BLOB) WHERE pk = CAST('2' AS BLOB)"},
-      {"COURSE.DAT", "UPDATE records SET rest = CAST('' AS BLOB) WHERE pk = CAST('3' AS BLOB)"},
+  // Letters where digits and dates belong, control characters and an escape sequence in the
+  // putts and flags: a round record of the right length.
+  const std::string bad_rest = std::string("ABCDEFGH") + "9X9X9X9X9X9X9X9X9X" +
+                               "\x01\x02PUTTS" + std::string(11, '?') + "!!" +
+                               std::string(16, '#') + "\x1b[31m" + std::string(13, '@') +
+                               std::string(18, '%');
+  struct Shown {
+    std::string text;
+    int line, col;
   };
-  e2e::WorkDir dir;
-  Pristine().CopyTo(dir.path());
-  for (const auto& [file, sql] : edits) Sqlite(dir.File(file), sql);
-  std::mt19937_64 random = SeededRandom("hand-edited records");
-  int tried = 0;
-  for (const Launch& launch : ChildLaunches()) {
-    SCOPED_TRACE(launch.program + " " + launch.switches);
-    auto p = Start(launch, dir.path());
+  const std::string round_1 = "CAST('0001120240110231' AS BLOB)";
+  const std::string bad_round = "UPDATE records SET rest = CAST('" + bad_rest +
+                                "' AS BLOB) WHERE pk = " + round_1;
+  const struct {
+    const char* what;
+    const char* file;
+    std::string sql;  // changes exactly one record
+    const char* program;
+    const char* switches;
+    std::string keys;            // typed once the program waits for its first key
+    std::vector<Shown> shown;    // then on the screen
+    std::string printed;         // and in the printer file ("": nothing printed)
+  } edits[] = {
+      {"a round with letters and control characters", "GOLFSTAT.DAT", bad_round, "VORNGS02",
+       "(+5)", "1\r1\r\rY\r",
+       // Letters stand as they are; the escape sequence is shown, not obeyed.
+       {{"01/10/2024", 9, 22}, {"9  ║  X  ║  9", 13, 16}, {"�  ║  [  ║  3  ║  1  ║  m", 19, 16}},
+       ""},
+      {"a round with letters and control characters", "GOLFSTAT.DAT", bad_round, "VORNGS07",
+       "(+5)", "1\r1\r1\r1\r01012024\r12312024\rY\rY\rY\rY\rY\rY\rS\rY\r",
+       {{"DONE!", 23, 54}}, "01/10/2024"},
+      {"a round cut short", "GOLFSTAT.DAT",
+       "UPDATE records SET rest = CAST(substr(rest, 1, 4) AS BLOB) WHERE pk = "
+       "CAST('0002120240110231' AS BLOB)",
+       "VORNGS02", "(+5)", "2\r1\r\rY\r",
+       {{"01/10/2024", 9, 22}, {"SCORE     ║     ║     ║", 13, 3}}, ""},
+      {"a round twice as long", "GOLFSTAT.DAT",
+       "UPDATE records SET rest = CAST(rest || rest AS BLOB) WHERE pk = "
+       "CAST('0003120240110231' AS BLOB)",
+       "VORNGS02", "(+5)", "3\r1\r\rY\r", {{"01/10/2024", 9, 22}, {"45 45  90", 13, 69}}, ""},
+      {"a member name in lower case with a tab", "MEMBER.DAT",
+       "UPDATE records SET rest = CAST('lower case \t name' AS BLOB) "
+       "WHERE pk = CAST('00041' AS BLOB)",
+       "VORNGS04", "(+2+5)", "4\r1\r", {{"lower case � name", 11, 31}}, ""},
+      {"a member name in lower case with a tab", "MEMBER.DAT",
+       "UPDATE records SET rest = CAST('lower case \t name' AS BLOB) "
+       "WHERE pk = CAST('00041' AS BLOB)",
+       "VORNGS10", "(+1+5)", "4\r1\r4\r1\rS\rY\r", {{"DONE!", 23, 54}}, "lower case"},
+      {"a member with status X and more characters", "MEMBER.DAT",
+       "UPDATE records SET rest = CAST(substr(rest, 1, 38) || 'X' || "
+       "substr(rest, 40) || 'EXTRA' AS BLOB) WHERE pk = CAST('00051' AS BLOB)",
+       "VORNGS04", "(+2+5)", "5\r1\r", {{"MEMBER 5", 11, 31}, {"X             ", 13, 31}}, ""},
+      {"a tee area with letters in its pars", "COURSE.DAT",
+       "UPDATE records SET rest = CAST(substr(rest, 1, 49) || 'ABXY7Z' || "
+       "'3x5?9\x7f 0-+3x5?9\x7f 0-' AS BLOB) WHERE pk = CAST('2' AS BLOB)",
+       "VORNGS05", "(+5)", "\x1bOQ", {{"2  [Middle]", 7, 40}, {"x  ║  5  ║  ?", 13, 16}}, ""},
+      {"an empty tee area", "COURSE.DAT",
+       "UPDATE records SET rest = CAST('' AS BLOB) WHERE pk = CAST('3' AS BLOB)",
+       "VORNGS05", "(+5)", "\x1bOQ\x1bOQ",
+       {{"3  [Back]", 7, 40}, {"COURSE:" + std::string(29, ' ') + "GROUP:" + std::string(29, ' '), 9, 9}},
+       ""},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(std::string(edit.program) + " with " + edit.what);
+    e2e::WorkDir dir;
+    Pristine().CopyTo(dir.path());
+    const ToolRun run = RunTool(
+        {"/usr/bin/sqlite3", dir.File(edit.file), edit.sql + "; SELECT changes();"}, ".");
+    ASSERT_EQ(run.code, 0) << run.err;
+    ASSERT_EQ(run.out, "1\n") << "the edit changed no record or more than one";
+    auto p = Start({edit.program, edit.switches, {}, true}, dir.path());
     ASSERT_NE(p, nullptr);
-    ++tried;
-    // Keys that go on rather than back or out: answers, Enter, paging, digits; every
-    // tenth key searches member 1-1 .. 5-1, where the edited records are.
-    for (int burst = 0; burst < 30 && p->running(); ++burst) {
-      p->Type(std::to_string(1 + burst % 5) + "\r1\r");
-      for (int key = 0; key < 9; ++key) {
-        switch (Between(random, 0, 5)) {
-          case 0:
-            p->F(2);
-            break;
-          case 1:
-            p->F(1);
-            break;
-          case 2:
-            p->Type(Between(random, 0, 1) ? "Y" : "S");
-            break;
-          case 3:
-            p->Type(std::to_string(Between(random, 0, 9)));
-            break;
-          default:
-            p->Enter();
-            break;
-        }
-      }
-      ASSERT_TRUE(WaitIdle(*p)) << "hangs\n" << p->FormatScreen();
+    ASSERT_TRUE(p->WaitBlockedOnKey());
+    p->Send(edit.keys);
+    for (const Shown& shown : edit.shown) {
+      EXPECT_TRUE(p->WaitFor(shown.text, shown.line, shown.col));
     }
-    if (!p->running()) {
-      const int code = p->WaitExit();
-      EXPECT_TRUE(code == 0 || code == 9) << "ended with " << code << "\n" << p->FormatScreen();
+    ASSERT_TRUE(p->WaitBlockedOnKey());
+    EXPECT_EQ(p->CellAt(1, 1).text, "╔") << "the frame was overwritten";
+    const std::string printed = dir.ReadText("PRINTER.PRN");
+    if (!edit.printed.empty()) {
+      EXPECT_NE(printed.find(edit.printed), std::string::npos) << printed;
     }
+    EXPECT_EQ(printed.find('\x1b'), std::string::npos) << "an escape reached the printer";
   }
-  std::cerr << "records changed by hand: " << tried << " program starts on " << std::size(edits)
-            << " edited records\n";
-  RecordProperty("damaged_inputs", std::to_string(tried));
 }
 
 TEST_F(DamagedFilesTest, RebuildSalvagesWhatItCanReadAndInventsNothing) {
