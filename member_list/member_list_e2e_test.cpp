@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "member_list/test_bed.h"
+#include "shared/test_pdf_pages.h"
 #include "shared/test_print_pages.h"
 #include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
@@ -131,6 +132,27 @@ TEST_F(MemberListE2eTest, HWhileTheListRunsCancelsIt) {
   ASSERT_EQ(pages.page_count(), 2) << pages.Dump();
   EXPECT_EQ(pages.line_count(1), 9);
   EXPECT_EQ(pages.Line(2, 1), "                           *** REPORT CANCELLED ***");
+}
+
+// PARSCRIBE_PRINTER naming a .pdf file: the same pages as the text report, as a PDF.
+TEST_F(MemberListE2eTest, ToAPdfFileTheSamePagesAsPrinted) {
+  for (const char* answers : {"S\rY\r", "E\rY\r"}) {
+    for (const char* printer : {"PRINTER.PRN", "LIST.PDF"}) {
+      e2e::ChildOptions options;
+      options.printer = dir_.File(printer);
+      auto p = e2e::StartChild("VORNGS10", "(+2+5)", dir_.path(), options);
+      ASSERT_TRUE(p->WaitFor("F4=QUIT", 23, 3));
+      p->Type(answers);
+      ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
+      p->Enter();
+      EXPECT_EQ(p->WaitExit(), 0);
+    }
+    const shared::PrintPages printed(dir_.ReadText("PRINTER.PRN"));
+    EXPECT_EQ(shared::PdfPageLines(dir_.File("LIST.PDF")), shared::PrintedPageLines(printed))
+        << answers;
+    EXPECT_EQ(shared::PdfPageCount(dir_.File("LIST.PDF")), printed.page_count());
+    std::remove(dir_.File("PRINTER.PRN").c_str());
+  }
 }
 
 TEST_F(MemberListE2eTest, QuitAndRefusedLaunch) {
