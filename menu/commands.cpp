@@ -28,6 +28,10 @@ CommandLine RebuildCommand(std::string_view installation_dir, std::string_view d
           "/e"};
 }
 
+CommandLine OptimizeCommand(std::string_view installation_dir, std::string_view data_file) {
+  return {InstalledPath(installation_dir, "OPTIMIZE"), std::string(data_file)};
+}
+
 void RunHandedOver(platform::Terminal& terminal, platform::CommandRunner& runner,
                    const std::vector<CommandLine>& commands) {
   terminal.Suspend();

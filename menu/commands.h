@@ -22,6 +22,9 @@ CommandLine ChildCommand(std::string_view installation_dir, std::string_view pro
 CommandLine RebuildCommand(std::string_view installation_dir, std::string_view data_file,
                            std::string_view key_spec);
 
+// {<dir>/OPTIMIZE, |data_file|}.
+CommandLine OptimizeCommand(std::string_view installation_dir, std::string_view data_file);
+
 // Hands the terminal over, runs |commands| one after another (their results are not
 // looked at) and takes the terminal back; the caller repaints.
 void RunHandedOver(platform::Terminal& terminal, platform::CommandRunner& runner,

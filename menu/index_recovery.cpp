@@ -1,5 +1,7 @@
-// Options N, O, P: the confirmation and the three commands of an index rebuild.
+// Options N, O, P and G, M: the confirmation and the three commands of a file utility.
 #include "menu/index_recovery.h"
+
+#include <utility>
 
 #include "menu/commands.h"
 #include "shared/program.h"
@@ -19,16 +21,33 @@ bool RunThisUtility(platform::Terminal& terminal) {
   }
 }
 
+// Points at |option|: "->" three columns before its text, or for an option of the first
+// column, where nothing fits before it, "<-" one blank after its text.
+void MarkOption(platform::Terminal& terminal, const MenuOption& option) {
+  if (option.col > 3) {
+    terminal.Display(option.line, option.col - 3, "->");
+  } else {
+    terminal.Display(option.line, option.col + static_cast<int>(option.text.size()) + 1, "<-");
+  }
+}
+
+// The mark beside |option|, the confirmation, and on Y "CLS", |utility| and "PAUSE".
+void RunUtility(shared::Program& program, const MenuOption& option, CommandLine utility) {
+  platform::Terminal& terminal = program.terminal();
+  MarkOption(terminal, option);
+  if (!RunThisUtility(terminal)) return;
+  RunHandedOver(terminal, program.runner(), {{"CLS"}, std::move(utility), {"PAUSE"}});
+}
+
 }  // namespace
 
 void RecoverIndex(shared::Program& program, const MenuSystem& system, const MenuOption& option) {
-  platform::Terminal& terminal = program.terminal();
-  terminal.Display(option.line, 27, "->");
-  if (!RunThisUtility(terminal)) return;
-  RunHandedOver(terminal, program.runner(),
-                {{"CLS"},
-                 RebuildCommand(system.installation_dir, option.data_file, option.key_spec),
-                 {"PAUSE"}});
+  RunUtility(program, option,
+             RebuildCommand(system.installation_dir, option.data_file, option.key_spec));
+}
+
+void OptimizeFile(shared::Program& program, const MenuSystem& system, const MenuOption& option) {
+  RunUtility(program, option, OptimizeCommand(system.installation_dir, option.data_file));
 }
 
 }  // namespace menu

@@ -1,5 +1,6 @@
-// Index recovery from the menu (options N, O and P): after a confirmation the screen is
-// cleared, REBUILD rebuilds the indexes of one data file, and a pause keeps its output readable.
+// The file utilities the menu runs: index recovery (options N, O and P, REBUILD) and the
+// optimize of a data file (G and M, OPTIMIZE). After a confirmation the screen is cleared,
+// the utility works on one data file, and a pause keeps its output readable.
 #pragma once
 
 #include "menu/main_menu.h"
@@ -17,5 +18,9 @@ namespace menu {
 // the terminal handed over. The caller paints the menu again in both cases.
 // REQUIRES: option.action is kRebuildIndex and the program has a command runner.
 void RecoverIndex(shared::Program& program, const MenuSystem& system, const MenuOption& option);
+
+// The same confirmation, then "CLS", OPTIMIZE with the option's data file and "PAUSE".
+// REQUIRES: option.action is kOptimizeFile and the program has a command runner.
+void OptimizeFile(shared::Program& program, const MenuSystem& system, const MenuOption& option);
 
 }  // namespace menu

@@ -1,4 +1,5 @@
-// Tests of options N, O and P: the confirmation and the commands of an index rebuild.
+// Tests of options N, O, P and G, M: the confirmation and the commands of an index rebuild
+// and of an optimize.
 #include "menu/index_recovery.h"
 
 #include "menu/menu_test_fixture.h"
@@ -45,6 +46,38 @@ TEST_F(IndexRecoveryTest, QuestionIsAskedUntilYOrNAndTheMarkerStaysMeanwhile) {
   EXPECT_EQ(question[2], shared::PadTo(" Run this Utility?  (Y/N):", 40));
   // N paints the menu afresh: no marker.
   EXPECT_EQ(terminal.TextAt(16, 27, 2), "  ");
+  EXPECT_EQ(terminal.TextAt(24, 2, 18), "ENTER A SELECTION:");
+}
+
+TEST_F(IndexRecoveryTest, OptimizeOptionsPointAtTheirTextAndRunClsOptimizeAndPause) {
+  struct Case {
+    const char* keys;
+    int line;
+    int col;
+    const char* mark;
+    CommandLine optimize;
+  } const cases[] = {
+      {"g\nx\ny\nz\n", 14, 21, "<-", {"/opt/pars/OPTIMIZE", "GOLFSTAT.DAT"}},
+      {"M\nx\nY\nz\n", 11, 27, "->", {"/opt/pars/OPTIMIZE", "MEMBER.DAT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    runner.runs.clear();
+    std::vector<std::string> marks;
+    terminal.SetIdleHook([&] { marks.push_back(terminal.TextAt(c.line, c.col, 2)); });
+    Select(c.keys);
+    EXPECT_EQ(runner.runs, (std::vector<CommandLine>{{"CLS"}, c.optimize, {"PAUSE"}}));
+    // Waits: the letter, Enter, then "x", Enter at the question: the mark stands meanwhile.
+    ASSERT_GE(marks.size(), 4u);
+    EXPECT_EQ(marks[2], c.mark);
+    EXPECT_EQ(marks[3], c.mark);
+    EXPECT_EQ(terminal.TextAt(c.line, c.col, 2), "  ") << "the menu is painted afresh";
+  }
+}
+
+TEST_F(IndexRecoveryTest, OptimizeAnsweredNoRunsNothing) {
+  Select("m\nn\nz\n");
+  EXPECT_TRUE(runner.runs.empty());
   EXPECT_EQ(terminal.TextAt(24, 2, 18), "ENTER A SELECTION:");
 }
 

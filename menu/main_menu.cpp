@@ -24,14 +24,14 @@ constexpr std::array<MenuOption, 25> kOptions = {{
     {'C', 10, 2, "C) Add 18-Hole Rounds", kStartChild, "VORNGS01", 3},
     {'D', 11, 2, "D) List Rounds Added", kStartChild, "VORNGS03"},
     {'E', 12, 2, "E) Browse Rounds", kStartChild, "VORNGS02"},
-    {'F', 13, 2, "F) Purge Rounds", kNotAvailable},
-    {'G', 14, 2, "G) Optimize Rounds", kNotAvailable},
+    {'F', 13, 2, "F) Purge Rounds", kStartChild, "VORNGS12"},
+    {'G', 14, 2, "G) Optimize Rounds", kOptimizeFile, {}, 0, false, "GOLFSTAT.DAT"},
     {'H', 18, 2, "H) Golf Course Setup", kStartChild, "VORNGS05"},
     {'I', 19, 2, "I) Set Screen Colors", kStartChild, "VORNGS06", 0, true},
     {'J', 8, 30, "J) Add Members", kStartChild, "VORNGS04", 1},
     {'K', 9, 30, "K) Browse Members By ID", kStartChild, "VORNGS04", 2},
     {'L', 10, 30, "L) Browse Members By Name", kStartChild, "VORNGS04", 3},
-    {'M', 11, 30, "M) Optimize Members", kNotAvailable},
+    {'M', 11, 30, "M) Optimize Members", kOptimizeFile, {}, 0, false, "MEMBER.DAT"},
     {'N', 15, 30, "N) Rebuild GOLFSTAT Index", kRebuildIndex, {}, 0, false, "GOLFSTAT.DAT",
      "1+16:6+8d:1+4,5+1,17+8d:17+8d"},
     {'O', 16, 30, "O) Rebuild MEMBER Index", kRebuildIndex, {}, 0, false, "MEMBER.DAT",
@@ -147,6 +147,9 @@ void SelectionLoop(shared::Program& program, const MenuSystem& system) {
         break;
       case kRebuildIndex:
         RecoverIndex(program, system, *option);
+        break;
+      case kOptimizeFile:
+        OptimizeFile(program, system, *option);
         break;
     }
     PaintMainMenu(terminal, program.colours(), program.working_date());

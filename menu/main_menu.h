@@ -18,6 +18,7 @@ namespace menu {
 enum class OptionAction {
   kStartChild,    // start |program| with |mode_switch| (0: none) and the launch marker
   kRebuildIndex,  // index rebuild of |data_file| with |key_spec|
+  kOptimizeFile,  // OPTIMIZE of |data_file|
   kNotAvailable,  // its program is not part of this system
   kLeave,         // Z
 };
@@ -31,7 +32,7 @@ struct MenuOption {
   std::string_view program = {};  // kStartChild
   int mode_switch = 0;
   bool reread_colours = false;    // the colour program may have changed COLOR.CTL
-  std::string_view data_file = {};  // kRebuildIndex
+  std::string_view data_file = {};  // kRebuildIndex, kOptimizeFile
   std::string_view key_spec = {};
 };
 

@@ -52,11 +52,11 @@ TEST_F(MainMenuTest, ScreenShowsEveryOptionAtItsPlace) {
 
 TEST_F(MainMenuTest, EveryChildLetterStartsItsProgramWithItsSwitchList) {
   // Lower case letters, each followed by Enter, then Z.
-  Select("a\nb\nc\nd\ne\nh\ni\nj\nk\nl\nq\nt\nu\nx\nZ\n");
+  Select("a\nb\nc\nd\ne\nf\nh\ni\nj\nk\nl\nq\nt\nu\nx\nZ\n");
   const std::vector<CommandLine> expected = {
       {"/opt/pars/VORNGS01", "(+1+5)"}, {"/opt/pars/VORNGS01", "(+2+5)"},
       {"/opt/pars/VORNGS01", "(+3+5)"}, {"/opt/pars/VORNGS03", "(+5)"},
-      {"/opt/pars/VORNGS02", "(+5)"},
+      {"/opt/pars/VORNGS02", "(+5)"},   {"/opt/pars/VORNGS12", "(+5)"},
       {"/opt/pars/VORNGS05", "(+5)"},   {"/opt/pars/VORNGS06", "(+5)"},
       {"/opt/pars/VORNGS04", "(+1+5)"}, {"/opt/pars/VORNGS04", "(+2+5)"},
       {"/opt/pars/VORNGS04", "(+3+5)"}, {"/opt/pars/VORNGS07", "(+5)"},
@@ -88,10 +88,10 @@ TEST_F(MainMenuTest, InvalidSelectionsRingTheBellAndRewriteThePrompt) {
 }
 
 TEST_F(MainMenuTest, OptionsOutsideTheSystemSayTheyAreNotAvailable) {
-  Select("F\ng\nm\nr\ns\nv\nW\nz\n");
-  EXPECT_EQ(terminal.bells(), 7);
+  Select("r\ns\nv\nW\nz\n");
+  EXPECT_EQ(terminal.bells(), 4);
   EXPECT_EQ(clock.line24_at_pause,
-            std::vector<std::string>(7, " Option Not Available!                  "));
+            std::vector<std::string>(4, " Option Not Available!                  "));
   EXPECT_EQ(terminal.TextAt(24, 1, 40), shared::PadTo(" ENTER A SELECTION: z", 40));
   EXPECT_TRUE(runner.runs.empty());
 }

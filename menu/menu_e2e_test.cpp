@@ -19,7 +19,7 @@ using e2e::WorkDir;
 
 const std::vector<std::string> kChildNames = {"VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04",
                                               "VORNGS05", "VORNGS06", "VORNGS07", "VORNGS10",
-                                              "VORNGS13", "REBUILD"};
+                                              "VORNGS12", "VORNGS13", "REBUILD",  "OPTIMIZE"};
 
 // A test installation directory: a copy of VORNGS00 and the recording program under the
 // name of every other program.
@@ -232,7 +232,7 @@ TEST_F(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
       {"L", dir + "VORNGS04 (+3+5)"}, {"q", dir + "VORNGS07 (+5)"},
       {"T", dir + "VORNGS10 (+1+5)"}, {"u", dir + "VORNGS10 (+2+5)"},
       {"X", dir + "VORNGS13 (+5)"},   {"a", dir + "VORNGS01 (+1+5)"},
-      {"d", dir + "VORNGS03 (+5)"},
+      {"d", dir + "VORNGS03 (+5)"},   {"f", dir + "VORNGS12 (+5)"},
   };
   std::string log;
   for (const Case& c : cases) {
@@ -275,17 +275,21 @@ TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
   EXPECT_EQ(menu->WaitExit(), 0);
 }
 
-TEST_F(MenuE2eTest, IndexRebuildRunsClsRebuildAndPauseAfterYes) {
+TEST_F(MenuE2eTest, FileUtilitiesRunClsTheUtilityAndPauseAfterYes) {
   ASSERT_TRUE(Start());
   AcceptDate(*menu);
   struct Case {
     const char* letter;
     int line;
+    int col;  // of the mark
+    std::string mark;
     std::string argv;
   } const cases[] = {
-      {"n", 15, "REBUILD //q GOLFSTAT.DAT /k:1+16:6+8d:1+4,5+1,17+8d:17+8d /i /v /e"},
-      {"O", 16, "REBUILD //q MEMBER.DAT /k:1+5:6+30d /i /v /e"},
-      {"p", 17, "REBUILD //q COURSE.DAT /k:1+1 /i /v /e"},
+      {"n", 15, 27, "->", "REBUILD //q GOLFSTAT.DAT /k:1+16:6+8d:1+4,5+1,17+8d:17+8d /i /v /e"},
+      {"O", 16, 27, "->", "REBUILD //q MEMBER.DAT /k:1+5:6+30d /i /v /e"},
+      {"p", 17, 27, "->", "REBUILD //q COURSE.DAT /k:1+1 /i /v /e"},
+      {"g", 14, 21, "<-", "OPTIMIZE GOLFSTAT.DAT"},
+      {"M", 11, 27, "->", "OPTIMIZE MEMBER.DAT"},
   };
   std::string log;
   for (const Case& c : cases) {
@@ -293,7 +297,7 @@ TEST_F(MenuE2eTest, IndexRebuildRunsClsRebuildAndPauseAfterYes) {
     menu->Type(c.letter);
     menu->Enter();
     ASSERT_TRUE(menu->WaitFor(" Run this Utility?  (Y/N):", 24, 1));
-    EXPECT_EQ(menu->TextAt(c.line, 27, 2), "->");
+    EXPECT_EQ(menu->TextAt(c.line, c.col, 2), c.mark);
     menu->Type("x");
     menu->Enter();
     menu->Type("y");
@@ -305,7 +309,7 @@ TEST_F(MenuE2eTest, IndexRebuildRunsClsRebuildAndPauseAfterYes) {
     ASSERT_TRUE(menu->WaitForText("Press any key to continue . . ."));
     menu->Type(" ");
     ASSERT_TRUE(menu->WaitFor("ENTER A SELECTION:  ", 24, 2));
-    EXPECT_EQ(menu->TextAt(c.line, 27, 2), "  ");
+    EXPECT_EQ(menu->TextAt(c.line, c.col, 2), "  ");
     log += argv + "\n";
   }
   EXPECT_EQ(work.ReadText("ARGV.LOG"), log);

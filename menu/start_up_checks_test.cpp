@@ -39,8 +39,8 @@ TEST_F(StartUpChecksTest, LongInstallationDirectoryIsNamedBelowTheInstructions) 
   system.installation_dir = "/home/secretary/parscribe/build/bin";
   CheckReport report;
   EXPECT_FALSE(InstallCheck(terminal, system, &report));
-  EXPECT_EQ(report.line, 16);
-  EXPECT_EQ(Lines(1, 15), (std::vector<std::string>{
+  EXPECT_EQ(report.line, 18);
+  EXPECT_EQ(Lines(1, 17), (std::vector<std::string>{
                               "VORNGS00                 Not Installed!",
                               "VORNGS01                 Not Installed!",
                               "VORNGS02                 Not Installed!",
@@ -50,14 +50,16 @@ TEST_F(StartUpChecksTest, LongInstallationDirectoryIsNamedBelowTheInstructions) 
                               "VORNGS06                 Not Installed!",
                               "VORNGS07                 Not Installed!",
                               "VORNGS10                 Not Installed!",
+                              "VORNGS12                 Not Installed!",
                               "VORNGS13                 Not Installed!",
                               "REBUILD                  Not Installed!",
+                              "OPTIMIZE                 Not Installed!",
                               "",
                               "PARSCRIBE - Release 1.0",
                               "Please refer to Software Installation Instructions",
                               "Looked in: /home/secretary/parscribe/build/bin",
                           }));
-  EXPECT_EQ(terminal.TextAt(16, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(terminal.TextAt(18, 1, 80), std::string(80, ' '));
 }
 
 TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) {
@@ -65,7 +67,7 @@ TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) 
     int dir_length;
     int last_looked_in_line;
   } const cases[] = {
-      {300, 18},   // 312 characters on lines 15 to 18
+      {300, 20},   // 312 characters on lines 17 to 20
       {2000, 23},  // cut at line 23, leaving line 24 for the blank line
   };
   for (const Case& c : cases) {
@@ -74,7 +76,7 @@ TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) 
     system.installation_dir = "/" + std::string(c.dir_length, 'd');
     CheckReport report;
     EXPECT_FALSE(InstallCheck(terminal, system, &report));
-    EXPECT_EQ(terminal.TextAt(15, 1, 21), "Looked in: /ddddddddd");
+    EXPECT_EQ(terminal.TextAt(17, 1, 21), "Looked in: /ddddddddd");
     EXPECT_EQ(terminal.TextAt(c.last_looked_in_line, 1, 1), "d");
     EXPECT_EQ(report.line, c.last_looked_in_line + 1);
     EXPECT_EQ(terminal.TextAt(report.line, 1, 80), std::string(80, ' '));

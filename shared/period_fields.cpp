@@ -54,4 +54,9 @@ std::vector<CriteriaField> PeriodFields(platform::Terminal& terminal, std::strin
                     blank_begin != nullptr ? begin : nullptr)};
 }
 
+CriteriaField DateField(platform::Terminal& terminal, std::string_view legend, int line, int col,
+                        int number, std::string* date) {
+  return DateField(terminal, legend, line, col, number, date, nullptr, nullptr);
+}
+
 }  // namespace shared

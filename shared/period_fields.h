@@ -38,4 +38,9 @@ std::vector<CriteriaField> PeriodFields(platform::Terminal& terminal, std::strin
                                         std::string* end,
                                         const std::string* blank_begin = nullptr);
 
+// One date as field |number| of a walk at (|line|, |col|), entered, checked and shown like
+// the begin date above. The terminal and |*date| must outlive the field.
+CriteriaField DateField(platform::Terminal& terminal, std::string_view legend, int line, int col,
+                        int number, std::string* date);
+
 }  // namespace shared

@@ -9,8 +9,8 @@
 namespace shared {
 namespace {
 
-constexpr int kStartAnswerCol = 25;
-constexpr int kQuitFlagCol = 24;
+// The answer stands two columns after the prompt, which starts at column 3.
+int AnswerCol(std::string_view prompt) { return 3 + static_cast<int>(prompt.size()) + 1; }
 
 // One character entered at (line 23, |col|) into |*value|, whichever key ends it.
 void EnterAnswer(platform::Terminal& terminal, int col, std::string* value) {
@@ -20,10 +20,11 @@ void EnterAnswer(platform::Terminal& terminal, int col, std::string* value) {
 
 // The quit prompt; true when the user quits. The quit flag keeps its value between prompts
 // and is the entry field's current value.
-bool QuitPrompt(platform::Terminal& terminal, std::string_view legend, std::string* quit_flag) {
-  ShowMessage(terminal, kQuitReportPrompt);
+bool QuitPrompt(platform::Terminal& terminal, std::string_view legend, std::string_view prompt,
+                std::string* quit_flag) {
+  ShowMessage(terminal, prompt);
   for (;;) {
-    EnterAnswer(terminal, kQuitFlagCol, quit_flag);
+    EnterAnswer(terminal, AnswerCol(prompt), quit_flag);
     const char c = (*quit_flag)[0];
     if (c == 'Y' || c == 'y') {
       *quit_flag = "Y";
@@ -39,11 +40,11 @@ bool QuitPrompt(platform::Terminal& terminal, std::string_view legend, std::stri
 }
 
 // The start prompt; true when the report is to run.
-bool StartPrompt(platform::Terminal& terminal, std::string_view legend) {
-  ShowMessage(terminal, kStartReportPrompt);
+bool StartPrompt(platform::Terminal& terminal, std::string_view legend, std::string_view prompt) {
+  ShowMessage(terminal, prompt);
   for (;;) {
     std::string answer = " ";
-    EnterAnswer(terminal, kStartAnswerCol, &answer);
+    EnterAnswer(terminal, AnswerCol(prompt), &answer);
     if (answer[0] == 'Y' || answer[0] == 'y') return true;
     if (answer[0] == 'N' || answer[0] == 'n') {
       ShowMessage(terminal, legend);
@@ -56,13 +57,18 @@ bool StartPrompt(platform::Terminal& terminal, std::string_view legend) {
 
 WalkEnd CriteriaWalk(platform::Terminal& terminal, std::string_view legend,
                      const std::vector<CriteriaField>& fields) {
+  return CriteriaWalk(terminal, legend, fields, kReportPrompts);
+}
+
+WalkEnd CriteriaWalk(platform::Terminal& terminal, std::string_view legend,
+                     const std::vector<CriteriaField>& fields, const WalkPrompts& prompts) {
   const int last_field = static_cast<int>(fields.size());
   std::string quit_flag = "N";
   ShowMessage(terminal, legend);
   int cursor = 1;
   for (;;) {
     if (cursor > last_field) {
-      if (StartPrompt(terminal, legend)) return WalkEnd::kRun;
+      if (StartPrompt(terminal, legend, prompts.start)) return WalkEnd::kRun;
       cursor = 1;
       continue;
     }
@@ -78,7 +84,7 @@ WalkEnd CriteriaWalk(platform::Terminal& terminal, std::string_view legend,
     if (key.previous_field() || key.function(1)) {
       if (cursor > 1) --cursor;
     } else if (key.esc() || key.function(4)) {
-      if (QuitPrompt(terminal, legend, &quit_flag)) return WalkEnd::kQuit;
+      if (QuitPrompt(terminal, legend, prompts.quit, &quit_flag)) return WalkEnd::kQuit;
     }
     // F2, F3, F5, F6, F7: the same field again.
   }

@@ -19,6 +19,13 @@ inline constexpr std::string_view kLegendQuit = "F4=QUIT";                      
 inline constexpr std::string_view kStartReportPrompt = "Start Report?  (Y/N):";
 inline constexpr std::string_view kQuitReportPrompt = "Quit Report?  (Y/N):";
 
+// The start and quit prompts of a walk; each answer is entered two columns after its text.
+struct WalkPrompts {
+  std::string_view start;
+  std::string_view quit;
+};
+inline constexpr WalkPrompts kReportPrompts{kStartReportPrompt, kQuitReportPrompt};
+
 // One criteria field, numbered from 1 in the order of the list.
 struct CriteriaField {
   // Makes the entry (the field shows its current value) and returns its key status.
@@ -48,6 +55,9 @@ enum class WalkEnd {
 // REQUIRES: |fields| is not empty; the terminal outlives the call.
 WalkEnd CriteriaWalk(platform::Terminal& terminal, std::string_view legend,
                      const std::vector<CriteriaField>& fields);
+// The same walk with other prompt texts (a program that runs something other than a report).
+WalkEnd CriteriaWalk(platform::Terminal& terminal, std::string_view legend,
+                     const std::vector<CriteriaField>& fields, const WalkPrompts& prompts);
 
 // A message on the message line followed by the enter pause: how a field tells the user why
 // it was refused.
