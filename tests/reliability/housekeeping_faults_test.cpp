@@ -43,7 +43,7 @@ void SetUpClub(e2e::WorkDir& dir, long old_rounds) {
   dir.Load("MEMBER.DAT", {inactive, MemberLine(2, 1, "STAYS")});
   std::ofstream input(dir.File("rounds.txt"), std::ios::binary);
   for (long r = 0; r < old_rounds; ++r) {
-    char date[16];
+    char date[48];
     // Nine rounds a day from 01/01/1990 on, months of 28 days: never reaching 2021.
     std::snprintf(date, sizeof date, "%04ld%02ld%02ld", 1990 + r / 9 / 336, 1 + r / 9 / 28 % 12,
                   1 + r / 9 % 28);
@@ -87,9 +87,11 @@ Records ArchiveRecords(const std::string& path, long* lines) {
   return records;
 }
 
-// Starts VORNGS12 in |dir| and asks for the purge up to its confirmation.
+// Starts VORNGS12 in |dir| and asks for the purge of the rounds of inactive members played
+// before |cut_off| (entry form) up to its confirmation.
 std::unique_ptr<PtyProgram> AskPurge(const std::string& dir,
-                                     const std::vector<std::string>& fault_options = {}) {
+                                     const std::vector<std::string>& fault_options = {},
+                                     const std::string& cut_off = "01012021") {
   e2e::RunOptions options;
   options.program = "VORNGS12";
   options.args = {"(+5)"};
@@ -97,7 +99,7 @@ std::unique_ptr<PtyProgram> AskPurge(const std::string& dir,
   auto p = PtyProgram::Start(fault_options.empty() ? options : UnderFault(options, fault_options));
   if (!p) return p;
   if (!p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3)) return nullptr;
-  p->Type("01012021\rY\rY\r");
+  p->Type(cut_off + "\rY\rY\r");
   if (!p->WaitForText("Rounds?  (Y/N):", 60000)) return nullptr;
   return p;
 }
@@ -126,7 +128,9 @@ bool ExpectNothingLost(const std::string& dir, const Records& before, const std:
     EXPECT_EQ(lines, static_cast<long>(purged.size())) << name;
     complete = true;
   }
-  if (gone) EXPECT_TRUE(complete) << "rounds were purged without a complete archive";
+  if (gone) {
+    EXPECT_TRUE(complete) << "rounds were purged without a complete archive";
+  }
   EXPECT_EQ(contents[DataFile::kMembers].size(), 2u) << "members are never deleted";
   return gone;
 }
@@ -226,8 +230,8 @@ TEST(OptimizeFaultTest, KilledAtRandomMomentsLeavesTheFileAsItWasOrOptimized) {
   std::mt19937_64 random = SeededRandom("optimize kills");
   e2e::WorkDir dir;
   SetUpClub(dir, 30000);
-  // Half of the rounds purged: the file has room to give back.
-  auto p = AskPurge(dir.path());
+  // Half of the rounds purged (1990 to 1994 of 1990 to 1999): the file has room to give back.
+  auto p = AskPurge(dir.path(), {}, "01011995");
   ASSERT_NE(p, nullptr);
   p->Type("Y\r");
   ASSERT_TRUE(p->WaitFor("DONE!", 23, 54, 60000));
