@@ -256,7 +256,7 @@ TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
   } const cases[] = {
       {"1", " Invalid Option!"},       {"Y", " Invalid Option!"},
       {"\x1b", " Invalid Option!"},    {"", " Invalid Option!"},
-      {"r", " Option Not Available!"}, {"G", " Option Not Available!"},
+      {"r", " Option Not Available!"}, {"W", " Option Not Available!"},
   };
   int bells = menu->bells();
   for (const Case& c : cases) {

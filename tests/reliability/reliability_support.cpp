@@ -165,7 +165,7 @@ const std::vector<Launch>& ChildLaunches() {
         {"VORNGS04", "(+3+5)", all, true},     {"VORNGS05", "(+5)", course, false},
         {"VORNGS06", "(+5)", course, false},   {"VORNGS07", "(+5)", all, true},
         {"VORNGS10", "(+1+5)", members, true}, {"VORNGS10", "(+2+5)", members, true},
-        {"VORNGS13", "(+5)", all, true},
+        {"VORNGS12", "(+5)", all, true},       {"VORNGS13", "(+5)", all, true},
     };
   }();
   return launches;
