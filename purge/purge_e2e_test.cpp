@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "purge/test_bed.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -30,13 +31,7 @@ class PurgeE2eTest : public ::testing::Test {
   }
 
   std::unique_ptr<PtyProgram> Start(const char* switches = "(+5)") {
-    e2e::RunOptions options;
-    options.program = "VORNGS12";
-    options.args = {switches};
-    options.working_dir = dir_.path();
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
+    return e2e::StartChild("VORNGS12", switches, dir_.path());
   }
 
   // The files of the working directory whose names start with "PURGE-".

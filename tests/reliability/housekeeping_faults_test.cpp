@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 #include "tests/reliability/reliability_support.h"
@@ -92,11 +93,7 @@ Records ArchiveRecords(const std::string& path, long* lines) {
 std::unique_ptr<PtyProgram> AskPurge(const std::string& dir,
                                      const std::vector<std::string>& fault_options = {},
                                      const std::string& cut_off = "01012021") {
-  e2e::RunOptions options;
-  options.program = "VORNGS12";
-  options.args = {"(+5)"};
-  options.working_dir = dir;
-  auto p = PtyProgram::Start(fault_options.empty() ? options : UnderFault(options, fault_options));
+  auto p = e2e::StartChild("VORNGS12", "(+5)", dir, UnderFault(fault_options));
   if (!p) return p;
   if (!p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3)) return nullptr;
   p->Type(cut_off + "\rY\rY\r");
@@ -287,11 +284,7 @@ TEST(OptimizeFaultTest, FileHeldByAnotherProgramIsRefusedAndUntouched) {
   SetUpClub(dir, 100);
   const Records records = ReadRecords(dir.File("GOLFSTAT.DAT"), DataFile::kRounds);
   // Round browse holds the round file open while it waits for a key.
-  e2e::RunOptions options;
-  options.program = "VORNGS02";
-  options.args = {"(+5)"};
-  options.working_dir = dir.path();
-  auto browse = PtyProgram::Start(options);
+  auto browse = e2e::StartChild("VORNGS02", "(+5)", dir.path());
   ASSERT_NE(browse, nullptr);
   ASSERT_TRUE(browse->WaitForText("F4=QUIT"));
   const ToolRun run = RunTool(OptimizeCommand(dir), dir.path());
