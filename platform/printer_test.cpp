@@ -3,8 +3,10 @@
 // half-written line sent on the retry, and the memory printer.
 #include "platform/printer.h"
 
+#include <linux/capability.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,18 +145,48 @@ TEST_F(PrinterTest, ANewReportNeverOverwritesAnOldOne) {
   EXPECT_EQ(ReadFile(dir_ + "/REPORT-20261212-101010.PRN"), "OLD");
 }
 
+// For its lifetime the test process may not override file permissions, even as the
+// superuser (CI runs as root): the two capabilities that would let it are taken out of its
+// effective set and given back at the end.
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    changed_ = syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~WithoutPermissionOverride() {
+    if (changed_) syscall(SYS_capset, &header_, saved_);
+  }
+  WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+  WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool changed_ = false;
+};
+
 TEST_F(PrinterTest, APrinterThatCannotBeOpenedGivesAStatusAndNoDevice) {
   std::unique_ptr<PrintDevice> printer;
   EXPECT_STATUS("35", OpenPrinter(dir_ + "/missing/PRN", dir_, &printer));
   EXPECT_EQ(printer, nullptr);
   EXPECT_STATUS("35", OpenPrinter("", dir_ + "/missing", &printer));
   EXPECT_EQ(printer, nullptr);
-  if (geteuid() != 0) {  // the superuser writes anywhere
-    std::filesystem::create_directory(dir_ + "/locked");
-    chmod((dir_ + "/locked").c_str(), 0555);
+  std::filesystem::create_directory(dir_ + "/locked");
+  chmod((dir_ + "/locked").c_str(), 0555);
+  std::ofstream(dir_ + "/READONLY.PRN") << "OLD";
+  chmod((dir_ + "/READONLY.PRN").c_str(), 0444);
+  {
+    WithoutPermissionOverride no_override;
     EXPECT_STATUS("37", OpenPrinter("", dir_ + "/locked", &printer));
     EXPECT_EQ(printer, nullptr);
+    EXPECT_STATUS("37", OpenPrinter(dir_ + "/READONLY.PRN", dir_, &printer));
+    EXPECT_EQ(printer, nullptr);
   }
+  EXPECT_EQ(ReadFile(dir_ + "/READONLY.PRN"), "OLD");
 }
 
 // A file size limit makes the disk "full" at a chosen byte: writes past it fail with EFBIG.
