@@ -185,7 +185,10 @@ TEST(CriteriaScreenTest, RefusedWithoutTheLaunchMarkerAndWithoutBell) {
 
 TEST(CriteriaScreenTest, PrintFileIsOpenedBeforeTheDataFiles) {
   // Neither the print file's folder nor the data files exist: the print file is first.
-  TestBed bed(/*with_files=*/false);
+  TestBed bed;
+  for (const shared::DataFileLayout& layout : shared::kDataFiles) {
+    bed.faults().FailOpen(std::string(layout.name), platform::FileStatus('3', '5'));
+  }
   bed.set_print_path("/nonexistent-parscribe-folder/PRINT.PRN");
   bed.terminal().Script("<Enter>");
   EXPECT_EXIT(bed.Run("(+5)"), ::testing::ExitedWithCode(9), "L24:PRINT FILE OPEN ERROR = 35");

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/indexed_file.h"
@@ -127,6 +128,23 @@ class ReportTestBed {
     return bytes.str();
   }
   PrintPages Pages() const { return PrintPages(PrintFile()); }
+  // Prints to |path| instead of the file in the temporary directory.
+  void set_print_path(std::string path) { print_path_ = std::move(path); }
+  bool PrintFileExists() const { return std::ifstream(print_path_).good(); }
+
+  // Replaces the course record of |tee_area| by one with |hole_par| (totals computed).
+  void SetCourse(const std::string& tee_area, const std::string& hole_par) {
+    CourseRecord record;
+    record.tee_area = tee_area;
+    record.course_name = PadTo("PINE VALLEY", 25);
+    record.group_name = PadTo("SATURDAY GROUP", 25);
+    record.hole_par = hole_par;
+    UpdateParTotals(&record);
+    std::unique_ptr<platform::IndexedFile> course;
+    ASSERT_TRUE(OpenDataFile(*store_, DataFile::kCourse, &course).exact_ok());
+    ASSERT_TRUE(course->Rewrite(record.Format()).exact_ok());
+    ASSERT_TRUE(course->Close().exact_ok());
+  }
 
  private:
   template <typename Record>
