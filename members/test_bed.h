@@ -22,6 +22,7 @@
 #include "shared/test_doubles.h"
 #include "shared/test_platform.h"
 #include "shared/test_program_support.h"
+#include "shared/test_report_bed.h"
 
 namespace shared {
 
@@ -34,32 +35,18 @@ inline void PrintTo(const MemberRecord& member, std::ostream* out) {
 
 namespace members::testing {
 
-// A member record from its parts (the ID as five digits).
+// A member record from its parts (the ID as five digits), as the shared builder makes it.
 inline shared::MemberRecord Member(std::string id, std::string name, std::string status = "A",
                                    std::string account = "", std::string comment_1 = "",
                                    std::string comment_2 = "") {
-  shared::MemberRecord member;
-  member.member_number = id.substr(0, 4);
-  member.member_suffix = id.substr(4, 1);
-  member.member_name = shared::PadTo(name, 30);
-  member.account_number = shared::PadTo(account, 8);
-  member.member_status = status;
-  member.comment_1 = shared::PadTo(comment_1, 30);
-  member.comment_2 = shared::PadTo(comment_2, 30);
-  return member;
+  return shared::TestMember(id, name, status, account, comment_1, comment_2);
 }
 
-// An eighteen-hole round of |member_id| played on |date_played| (YYYYMMDD).
+// An eighteen-hole round of |member_id| from the Middle tee area played on |date_played|
+// (YYYYMMDD), every hole scored 4.
 inline shared::RoundRecord Round(std::string member_id, std::string date_played,
                                  std::string round_number = "1") {
-  shared::RoundRecord round;
-  round.member_number = member_id.substr(0, 4);
-  round.member_suffix = member_id.substr(4, 1);
-  round.date_played = date_played;
-  round.tee_area = "2";
-  round.round_type = "3";
-  round.round_number = round_number;
-  round.accounting_date = date_played;
+  shared::RoundRecord round = shared::TestRound(member_id, date_played, "3", "2", round_number);
   round.score = std::string(18, '4');
   return round;
 }

@@ -19,7 +19,6 @@ namespace {
 
 using e2e::PtyProgram;
 using e2e::WorkDir;
-using round_entry_testing::Member;
 using round_entry_testing::NineKeys;
 using round_entry_testing::StoredRound;
 
@@ -64,8 +63,8 @@ class RoundEntryE2eTest : public ::testing::Test {
   void SetUp() override {
     dir_.InitReady("12122026");
     dir_.Load("COURSE.DAT", {grid_testing::CourseWithPars(kFrontPars, "1").Format()});
-    dir_.Load("MEMBER.DAT", {Member("0012", "1", "SMITH, JOHN", "A").Format(),
-                             Member("0012", "2", "SMITH, JANE", "I").Format()});
+    dir_.Load("MEMBER.DAT", {shared::TestMember("00121", "SMITH, JOHN", "A").Format(),
+                             shared::TestMember("00122", "SMITH, JANE", "I").Format()});
   }
 
   std::unique_ptr<PtyProgram> Start(const char* switches) {

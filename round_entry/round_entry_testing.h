@@ -19,6 +19,8 @@
 #include "shared/round_file.h"
 #include "shared/test_doubles.h"
 #include "shared/test_platform.h"
+#include "shared/test_program_support.h"
+#include "shared/test_report_bed.h"
 
 namespace round_entry_testing {
 
@@ -34,48 +36,16 @@ inline std::string NineKeys(std::string_view score, std::string_view putts,
   return keys;
 }
 
-inline shared::MemberRecord Member(std::string number, std::string suffix, std::string name,
-                                   std::string status) {
-  shared::MemberRecord member;
-  member.member_number = std::move(number);
-  member.member_suffix = std::move(suffix);
-  member.member_name = shared::PadTo(name, 30);
-  member.member_status = std::move(status);
-  return member;
-}
-
-// A round of member 0012-1 with the given key fields, played on 06/15/2026 unless given.
+// A round of member 0012-1 with the given key fields, played on 06/15/2026 unless given,
+// entered on the working date.
 inline shared::RoundRecord StoredRound(std::string tee_area, std::string round_type,
                                        std::string round_number,
                                        std::string date_played = "20260615") {
-  shared::RoundRecord round;
-  round.member_number = "0012";
-  round.member_suffix = "1";
-  round.date_played = std::move(date_played);
-  round.tee_area = std::move(tee_area);
-  round.round_type = std::move(round_type);
-  round.round_number = std::move(round_number);
+  shared::RoundRecord round =
+      shared::TestRound("00121", date_played, round_type, tee_area, round_number);
   round.accounting_date = "20261212";
   return round;
 }
-
-// A test clock that keeps the message line (trimmed) at every clock pause.
-class MessageClock : public shared::TestClock {
- public:
-  // The terminal must outlive the clock.
-  explicit MessageClock(const platform::Terminal& terminal) : terminal_(terminal) {}
-  void Pause() override {
-    std::string text = terminal_.TextAt(23, 3, 76);
-    text.erase(text.find_last_not_of(' ') + 1);
-    messages_.push_back(text);
-    shared::TestClock::Pause();
-  }
-  const std::vector<std::string>& messages() const { return messages_; }
-
- private:
-  const platform::Terminal& terminal_;
-  std::vector<std::string> messages_;
-};
 
 class RoundEntryTest : public ::testing::Test {
  protected:
@@ -83,17 +53,11 @@ class RoundEntryTest : public ::testing::Test {
   static constexpr std::string_view kFrontPars = "535353534" "444444444";
 
   void SetUp() override {
-    for (shared::DataFile file : {shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                  shared::DataFile::kCourse}) {
-      const shared::DataFileLayout& layout = shared::LayoutOf(file);
-      ASSERT_TRUE(memory_->Create(std::string(layout.name), layout.record_length,
-                                  shared::KeySpecOf(file))
-                      .exact_ok());
-    }
+    ASSERT_TRUE(shared::CreateDataFiles(*memory_).exact_ok());
     LoadCourse({Course("1", kFrontPars), Course("2", std::string(18, '4')),
                 Course("3", std::string(18, '4'))});
-    Load(shared::DataFile::kMembers, {Member("0012", "1", "SMITH, JOHN", "A").Format(),
-                                      Member("0012", "2", "SMITH, JANE", "I").Format()});
+    Load(shared::DataFile::kMembers, {shared::TestMember("00121", "SMITH, JOHN", "A").Format(),
+                                      shared::TestMember("00122", "SMITH, JANE", "I").Format()});
     files_.Put("DATE.CTL", {"12122026"});
   }
 
@@ -114,26 +78,13 @@ class RoundEntryTest : public ::testing::Test {
   }
 
   void Load(shared::DataFile file, const std::vector<std::string>& records) {
-    std::unique_ptr<platform::IndexedFile> opened;
-    ASSERT_TRUE(shared::OpenDataFile(*memory_, file, &opened).exact_ok());
-    for (const std::string& record : records) {
-      const platform::FileStatus status = opened->Write(record);
-      ASSERT_TRUE(status.ok()) << status.str();
-    }
-    ASSERT_TRUE(opened->Close().exact_ok());
+    const platform::FileStatus status = shared::LoadRecords(*memory_, file, records);
+    ASSERT_TRUE(status.exact_ok()) << status.str();
   }
 
   // The rounds in primary-key order.
   std::vector<std::string> DumpRounds() {
-    std::unique_ptr<platform::IndexedFile> opened;
-    EXPECT_TRUE(shared::OpenDataFile(*memory_, shared::DataFile::kRounds, &opened).exact_ok());
-    std::vector<std::string> records;
-    if (!opened->Start(shared::kRoundPrimaryKey, platform::Relation::kNotLess, " ").ok()) {
-      return records;  // no round at all
-    }
-    std::string record;
-    while (opened->ReadNext(&record).ok()) records.push_back(record);
-    return records;
+    return shared::DumpRecords(*memory_, shared::DataFile::kRounds);
   }
 
   int RunWith(std::string_view keys, std::string_view switch_list = "(+3+5)") {
@@ -172,7 +123,7 @@ class RoundEntryTest : public ::testing::Test {
   std::unique_ptr<platform::IndexedFileStore> memory_ = platform::NewMemoryIndexedFileStore();
   shared::FaultyIndexedFileStore store_{*memory_};
   shared::TestTextFiles files_;
-  MessageClock clock_{terminal_};
+  shared::MessageClock clock_{terminal_};
 };
 
 }  // namespace round_entry_testing
