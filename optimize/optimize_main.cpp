@@ -56,8 +56,8 @@ std::vector<std::string> SummaryLines(const std::string& file, platform::FileSta
           "                Records      Size (bytes)    Free pages",
           Row("Before", report.records_before, report.bytes_before, report.free_pages_before),
           Row("After", report.records_after, report.bytes_after, report.free_pages_after),
-          "Checked before and after: every key reads " + Grouped(report.records_after) +
-              " records in order.",
+          "Checked before and after: " + Grouped(report.records_after) +
+              " records, every index whole and in order with one entry per record.",
           "Optimize of " + file + " complete."};
 }
 

@@ -75,7 +75,9 @@ TEST_F(OptimizeMainTest, PrintsTheRecordCountAndFileSizeBeforeAndAfter) {
   EXPECT_EQ(summary[last - 3].substr(0, 23), "  Before          2,000");
   EXPECT_EQ(summary[last - 2].substr(0, 23), "  After           2,000");
   EXPECT_EQ(summary[last - 2].substr(summary[last - 2].size() - 3), "  0");
-  EXPECT_EQ(summary[last - 1], "Checked before and after: every key reads 2,000 records in order.");
+  EXPECT_EQ(summary[last - 1],
+            "Checked before and after: 2,000 records, every index whole and in order with one "
+            "entry per record.");
   EXPECT_EQ(summary[last], "Optimize of " + path_ + " complete.");
 }
 

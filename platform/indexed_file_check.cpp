@@ -159,7 +159,7 @@ std::string IndexedFileCheck::Summary() const {
   return text;
 }
 
-FileStatus CheckIndexedFile(const std::string& path, IndexedFileCheck* check) {
+FileStatus CheckIndexedFile(const std::string& path, IndexedFileCheck* check, CheckDepth depth) {
   *check = IndexedFileCheck{};
   Faults faults(&check->faults);
   KeySpec spec;
@@ -172,7 +172,8 @@ FileStatus CheckIndexedFile(const std::string& path, IndexedFileCheck* check) {
       return db.Status(rc);
     }
     std::vector<std::string> problems;
-    rc = db.Each("PRAGMA integrity_check(10)",
+    rc = db.Each(depth == CheckDepth::kThorough ? "PRAGMA integrity_check(10)"
+                                                : "PRAGMA quick_check(10)",
                  [&](std::string_view line, std::string_view) { problems.emplace_back(line); });
     if (rc != SQLITE_OK) {
       faults.Add("not a database SQLite can check: " + db.Error());
@@ -217,6 +218,22 @@ FileStatus CheckIndexedFile(const std::string& path, IndexedFileCheck* check) {
     });
     if (rc != SQLITE_OK) {
       faults.Add("the records cannot be read: " + db.Error());
+      return FileStatus::Ok();
+    }
+    if (depth == CheckDepth::kStructure) {
+      // Each entry of an alternate key's index names its record by the primary key, so the
+      // index alone is read (the indexes are the store's "records_k<key number>").
+      for (size_t k = 1; k < spec.keys.size(); ++k) {
+        std::string count;
+        rc = db.Each("SELECT count(*) FROM records INDEXED BY records_k" + std::to_string(k),
+                     [&](std::string_view value, std::string_view) { count = value; });
+        if (rc != SQLITE_OK) {
+          faults.Add("alternate key " + std::to_string(k) + " cannot be read: " + db.Error());
+        } else if (count != std::to_string(check->records)) {
+          faults.Add("alternate key " + std::to_string(k) + " holds " + count +
+                     " entries, the file holds " + std::to_string(check->records) + " records");
+        }
+      }
       return FileStatus::Ok();
     }
   }

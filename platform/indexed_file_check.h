@@ -21,6 +21,14 @@ struct IndexedFileCheck {
   std::string Summary() const;
 };
 
+// How far CheckIndexedFile goes.
+enum class CheckDepth {
+  kThorough,   // SQLite's integrity check and every key read through the store (below)
+  kStructure,  // SQLite's quick check (every B-tree whole and in order), the stored layout,
+               // every record's length, and each alternate key's index holding one entry per
+               // record, counted from the index alone: a few seconds for a million records
+};
+
 // Checks the indexed file at |path|:
 // - SQLite's integrity check of the database (pages, the records table and every index);
 // - the stored layout: the format marker, a record length and a key specification that
@@ -33,6 +41,8 @@ struct IndexedFileCheck {
 // as any program opening it would. Returns "00" when the file could be checked (see
 // check->faults for what is wrong with it); the open's status otherwise ("35" missing,
 // "39" not a database, "93" locked, ...), with check->faults naming it.
-FileStatus CheckIndexedFile(const std::string& path, IndexedFileCheck* check);
+// With |depth| kStructure the check is the lighter one described at CheckDepth.
+FileStatus CheckIndexedFile(const std::string& path, IndexedFileCheck* check,
+                            CheckDepth depth = CheckDepth::kThorough);
 
 }  // namespace platform

@@ -106,5 +106,32 @@ TEST_F(IndexedFileCheckTest, FilesChangedBehindTheStoresBackAreNamed) {
   }
 }
 
+TEST_F(IndexedFileCheckTest, StructureCheckCountsAndFindsWhatItLooksAt) {
+  struct Row {
+    const char* what;
+    std::string sql;  // "" leaves the file sound
+    const char* fault;
+  } rows[] = {
+      {"sound", "", ""},
+      {"record too short",
+       "UPDATE records SET rest = CAST('d4' AS BLOB) WHERE pk = CAST('0004' AS BLOB)",
+       "holds 6 characters, not 12"},
+      {"index gone", "DROP INDEX records_k2", "alternate key 2 cannot be read"},
+      {"layout removed", "DROP TABLE parscribe_file", "no stored layout"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::remove(path_.c_str());
+    CreateWith(30);
+    if (!row.sql.empty()) Edit(row.sql);
+    EXPECT_EQ(CheckIndexedFile(path_, &check_, CheckDepth::kStructure).str(), "00");
+    EXPECT_EQ(check_.sound(), row.sql.empty()) << check_.Summary();
+    EXPECT_NE(check_.Summary().find(row.fault), std::string::npos) << check_.Summary();
+    if (row.sql.empty()) {
+      EXPECT_EQ(check_.records, 30);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,7 @@
-// The optimize of an indexed file: the indexed file check, the rebuild into a fresh file (the
-// bulk builder writes the records in key order and builds every index once, so its pages are
-// full and it has no free page), and the check again.
+// The optimize of an indexed file: the indexed file check, then the rebuild into a fresh file
+// (the bulk builder writes the records in key order and builds every index once, so its pages
+// are full and it has no free page), which checks the fresh file before it takes the place
+// of the original.
 #include "platform/indexed_file_optimize.h"
 
 #include <sqlite3.h>
@@ -60,7 +61,7 @@ FileStatus OptimizeIndexedFile(const std::string& path, const OptimizeOptions& o
 
   progress("Checking " + path);
   IndexedFileCheck check;
-  FileStatus status = CheckIndexedFile(path, &check);
+  FileStatus status = CheckIndexedFile(path, &check, CheckDepth::kStructure);
   if (!status.ok()) {
     if (status == FileStatus::MissingFile()) return Fail(report, status, path + " does not exist");
     if (status == FileStatus::Locked()) {
@@ -98,15 +99,18 @@ FileStatus OptimizeIndexedFile(const std::string& path, const OptimizeOptions& o
     return Fail(report, status, rebuilt.failure);
   }
 
+  // The rebuild read the fresh file back (SQLite's quick check of every B-tree, key 1 through
+  // the store, one entry per record in each index) before it took the file's place: that is
+  // the check of the optimized file, made while the original was still there to keep.
   report->replaced = true;
-  progress("Checking " + path + " again");
-  status = CheckIndexedFile(path, &check);
-  report->records_after = check.records;
+  report->records_before = rebuilt.records_read;  // what the file held once it was locked
+  report->records_after = rebuilt.records_written;
   report->bytes_after = SizeOnDisk(path);
   report->free_pages_after = FreePages(path);
-  if (!status.ok() || !check.sound() || check.records != report->records_before) {
-    return Fail(report, status.ok() ? FileStatus::IoError() : status,
-                "the optimized file fails its check (" + check.Summary() + ")");
+  if (!rebuilt.verified || rebuilt.records_written != rebuilt.records_read) {
+    return Fail(report, FileStatus::IoError(),
+                "the optimized file holds " + std::to_string(rebuilt.records_written) +
+                    " records, not " + std::to_string(rebuilt.records_read));
   }
   return FileStatus::Ok();
 }

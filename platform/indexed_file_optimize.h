@@ -30,9 +30,10 @@ struct OptimizeReport {
 };
 
 // Optimizes the indexed file at |path| with the record length and keys stored in it:
-// checks it (the indexed file check), rebuilds it into a fresh file beside it with every
-// index built afresh and reads it back by every key, puts the fresh file in its place in
-// one step and checks it again. A kill at any moment leaves the file as it was or
+// checks it (the indexed file check, CheckDepth::kStructure), rebuilds it into a fresh file
+// beside it with every index built afresh, checks the fresh file (SQLite's quick check, key 1
+// read through the store, each index one entry per record) and puts it in its place in one
+// step. A kill at any moment leaves the file as it was or
 // optimized. "00" when done; "35" no such file; "39" not an indexed file of this store;
 // "93" another program kept it open for |lock_wait_ms|; "30" the file fails its check
 // (index recovery first); another failure status when writing failed. Every status but
