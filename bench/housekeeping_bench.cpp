@@ -61,6 +61,15 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
+// The processor time (user and system) of every child ended and waited for so far: on a
+// machine busy with other work it tells what the program itself took.
+double ChildrenCpuSeconds() {
+  struct rusage usage {};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 void BM_PurgeHalfTheRounds(benchmark::State& state) {
   const std::string demo = Demo();
   const std::string dir = (fs::path(demo).parent_path() / "housekeeping-purge").string();
@@ -72,6 +81,7 @@ void BM_PurgeHalfTheRounds(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     FreshCopy(demo, dir);
+    const double cpu_before = ChildrenCpuSeconds();
     e2e::RunOptions options;
     options.program = platform::InstallationDirectory() + "/VORNGS12";
     options.args = {"(+5)"};
@@ -106,6 +116,8 @@ void BM_PurgeHalfTheRounds(benchmark::State& state) {
     state.counters["purged"] = ShownCount(p->TextAt(19, 42, 20));
     p->Enter();
     p->WaitExit(10000);
+    // The whole run of VORNGS12, its start and criteria included.
+    state.counters["program_cpu_s"] = ChildrenCpuSeconds() - cpu_before;
     state.ResumeTiming();
   }
   fs::remove_all(dir);
@@ -141,6 +153,7 @@ void BM_OptimizeTheRoundFile(benchmark::State& state) {
     state.PauseTiming();
     FreshCopy(demo, dir);
     const auto before = fs::file_size(dir + "/GOLFSTAT.DAT");
+    const double cpu_before = ChildrenCpuSeconds();
     state.ResumeTiming();
     long rss_kb = 0;
     const int code =
@@ -150,6 +163,7 @@ void BM_OptimizeTheRoundFile(benchmark::State& state) {
       break;
     }
     state.counters["peak_rss_MB"] = static_cast<double>(rss_kb) / 1024.0;
+    state.counters["program_cpu_s"] = ChildrenCpuSeconds() - cpu_before;
     state.counters["MB_before"] = static_cast<double>(before) / 1e6;
     state.counters["MB_after"] =
         static_cast<double>(fs::file_size(dir + "/GOLFSTAT.DAT")) / 1e6;
