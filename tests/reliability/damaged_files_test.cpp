@@ -1,7 +1,7 @@
 // Damaged and foreign files: every program started on a data file that is not one of its
 // own (a text file, an empty or random file, a truncated or broken database, a database
-// with other tables or another file's keys, a directory) answers with its open or read
-// error and return code 9 and leaves the file as it was; records changed by hand (wrong
+// with other tables or another file's keys, a file of the earlier format, a directory)
+// answers with its open or read error and return code 9 and leaves the file as it was; records changed by hand (wrong
 // length, letters where digits belong) are shown without a crash; a DATE.CTL with garbage
 // is a read error, a COLOR.CTL with garbage colour set 1. REBUILD salvages what it can read
 // of a broken file and never invents or loses a record.
@@ -82,6 +82,57 @@ const Template& Pristine() {
   return *pristine;
 }
 
+// SQL text for |text| as a quoted literal.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Writes |file| at |path| as the data files were made before the primary key was stored
+// only once (format 1): the whole record beside its primary key, every other key computed
+// from the record, with |records| in it.
+void WriteFormatOneFile(const std::string& path, DataFile file,
+                        const std::map<std::string, std::string>& records) {
+  const shared::DataFileLayout& layout = shared::LayoutOf(file);
+  const platform::KeySpec spec = shared::KeySpecOf(file);
+  std::string sql =
+      "PRAGMA page_size=4096; PRAGMA journal_mode=WAL; BEGIN IMMEDIATE;"
+      "CREATE TABLE parscribe_file(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
+      "WITHOUT ROWID;"
+      "CREATE TABLE records(pk BLOB PRIMARY KEY NOT NULL, rec BLOB NOT NULL";
+  for (size_t k = 1; k < spec.keys.size(); ++k) {
+    std::string key;
+    for (const platform::KeyComponent& part : spec.keys[k].components) {
+      key += (key.empty() ? "" : "||") + std::string("substr(rec,") + std::to_string(part.start) +
+             "," + std::to_string(part.length) + ")";
+    }
+    sql += ", k" + std::to_string(k) + " BLOB GENERATED ALWAYS AS (CAST(" + key +
+           " AS BLOB)) VIRTUAL";
+  }
+  sql += ") WITHOUT ROWID;";
+  for (size_t k = 1; k < spec.keys.size(); ++k) {
+    const std::string column = "k" + std::to_string(k);
+    sql += spec.keys[k].duplicates
+               ? "CREATE INDEX records_" + column + " ON records(" + column + ", pk);"
+               : "CREATE UNIQUE INDEX records_" + column + " ON records(" + column + ");";
+  }
+  sql += "INSERT INTO parscribe_file VALUES('format', 'PARSCRIBE INDEXED FILE 1'),"
+         "('record_length', '" + std::to_string(layout.record_length) + "'),"
+         "('key_spec', '" + std::string(layout.key_spec) + "');";
+  for (const auto& [key, record] : records) {
+    sql += "INSERT INTO records(pk, rec) VALUES(CAST(" + Quoted(key) + " AS BLOB), CAST(" +
+           Quoted(record) + " AS BLOB));";
+  }
+  // Given on the shell's input: the records make the text too long for an argument.
+  const std::string script = path + ".sql";
+  Write(script, sql + "COMMIT;");
+  const ToolRun run = RunTool({"/usr/bin/sqlite3", path}, ".", script);
+  fs::remove(script);
+  ASSERT_EQ(run.code, 0) << run.err;
+  ASSERT_EQ(run.err, "");
+}
+
 // One way of damaging a data file, and what a program opening it must answer.
 struct Damage {
   const char* what;
@@ -127,6 +178,13 @@ const std::vector<Damage>& Damages() {
                        ->Create(path, layout.record_length, *platform::KeySpec::Parse("1+1:2+3d"))
                        .str(),
                    "00");
+       },
+       "39"},
+      {"a file of the earlier format, with the same records",
+       [](auto&, const std::string& path, DataFile file) {
+         const std::map<std::string, std::string> records = ReadRecords(path, file);
+         fs::remove(path);
+         WriteFormatOneFile(path, file, records);
        },
        "39"},
       {"a directory",
@@ -234,6 +292,32 @@ TEST_F(DamagedFilesTest, EveryProgramAnswersADamagedOrForeignDataFileWithItsErro
   std::cerr << "damaged data files: " << tried << " program starts on " << Damages().size()
             << " kinds of damage\n";
   RecordProperty("damaged_inputs", std::to_string(tried));
+}
+
+// The programs refuse a file of the earlier format at the open (the damages above); the data
+// tool refuses it too, with the same status, and changes nothing, so that the file can still
+// be dumped with the data tool of the build that made it.
+TEST_F(DamagedFilesTest, TheDataToolRefusesAFileOfTheEarlierFormatWith39) {
+  e2e::WorkDir dir;
+  Pristine().CopyTo(dir.path());
+  for (DataFile file : {DataFile::kRounds, DataFile::kMembers, DataFile::kCourse}) {
+    SCOPED_TRACE(NameOf(file));
+    const std::string path = dir.File(NameOf(file));
+    const std::map<std::string, std::string> records = ReadRecords(path, file);
+    fs::remove(path);
+    WriteFormatOneFile(path, file, records);
+    const std::string before = Contents(path);
+    dir.WriteText("again.txt", records.begin()->second + "\n");
+    const ToolRun dump = RunTool({DataTool(), "dump", NameOf(file)}, dir.path());
+    EXPECT_EQ(dump.code, 1);
+    EXPECT_EQ(dump.out, "");
+    EXPECT_NE(dump.err.find("(status 39)"), std::string::npos) << dump.err;
+    const ToolRun load =
+        RunTool({DataTool(), "load", NameOf(file)}, dir.path(), dir.File("again.txt"));
+    EXPECT_EQ(load.code, 1);
+    EXPECT_NE(load.err.find("(status 39)"), std::string::npos) << load.err;
+    EXPECT_TRUE(Contents(path) == before) << "the file was changed";
+  }
 }
 
 TEST_F(DamagedFilesTest, DateCtlWithGarbageIsADateReadErrorInEveryProgram) {
