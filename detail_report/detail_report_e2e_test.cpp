@@ -196,6 +196,39 @@ TEST_F(DetailReportE2eTest, RetryPrintsTheWholeReportOnceThePrinterTakesItAgain)
   EXPECT_EQ(pages.Line(4, 1), "                            *** END OF REPORT ***");
 }
 
+TEST_F(DetailReportE2eTest, PrintCommandTakesTheWholeReportOnItsInput) {
+  auto p = Start("|cat > PIPED.PRN");
+  ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+  p->Type(CriteriaKeys("S"));
+  ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
+  p->Enter();
+  EXPECT_EQ(p->WaitExit(), 0);
+  const shared::PrintPages pages(dir_.ReadText("PIPED.PRN"));
+  ASSERT_EQ(pages.page_count(), 4) << pages.Dump();
+  EXPECT_EQ(pages.Line(1, 7).substr(0, 22), "Member Name: ADAMS, AL");
+  EXPECT_EQ(pages.Line(4, 1), "                            *** END OF REPORT ***");
+}
+
+// A print command that fails, whether it takes the report first or not, is a print file
+// error (code 9), never "DONE!".
+TEST_F(DetailReportE2eTest, PrintCommandThatFailsIsAPrintFileError) {
+  for (const char* command : {"|cat > /dev/null; exit 3", "|exit 3"}) {
+    SCOPED_TRACE(command);
+    auto p = Start(command);
+    ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+    p->Type(CriteriaKeys("S"));
+    constexpr std::string_view kError = "PRINT FILE WRITE ERROR = ";
+    ASSERT_TRUE(p->WaitUntil([&] {
+      return p->TextAt(23, 3, static_cast<int>(kError.size())) == kError ||
+             p->TextAt(23, 54, 5) == "DONE!";
+    }));
+    EXPECT_NE(p->TextAt(23, 54, 5), "DONE!");
+    ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
+    p->Enter();
+    EXPECT_EQ(p->WaitExit(), 9);
+  }
+}
+
 TEST_F(DetailReportE2eTest, WithoutPrinterSettingEveryReportGoesToANewFile) {
   for (int run = 1; run <= 2; ++run) {
     auto p = Start("");
