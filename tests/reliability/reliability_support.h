@@ -81,8 +81,9 @@ ToolRun RunTool(const std::vector<std::string>& argv, const std::string& dir,
 // Starts |argv| like RunTool without waiting; its output goes nowhere.
 pid_t SpawnTool(const std::vector<std::string>& argv, const std::string& dir,
                 const std::string& input_path);
-// Waits for a spawned tool; its exit code, 128 + signal when killed.
-int WaitTool(pid_t pid);
+// Waits for a spawned tool; its exit code, 128 + signal when killed. With |peak_kb|, the
+// most memory it held at once (its peak resident set, in KiB).
+int WaitTool(pid_t pid, long* peak_kb = nullptr);
 
 // True while some process of the session is running or about to run (not asleep).
 bool SessionBusy(pid_t session_leader);
