@@ -9,6 +9,7 @@
 
 #include "rounds_added/test_bed.h"
 #include "shared/test_print_pages.h"
+#include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
 #include "tests/e2e/work_dir.h"
 
@@ -31,14 +32,9 @@ class RoundsAddedE2eTest : public ::testing::Test {
   }
 
   std::unique_ptr<PtyProgram> Start(const char* switches) {
-    e2e::RunOptions options;
-    options.program = "VORNGS03";
-    options.args = {switches};
-    options.working_dir = dir_.path();
-    options.env = {{"PARSCRIBE_PRINTER", dir_.File("PRINTER.PRN")}};
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
+    e2e::ChildOptions options;
+    options.printer = dir_.File("PRINTER.PRN");
+    return e2e::StartChild("VORNGS03", switches, dir_.path(), options);
   }
 
   e2e::WorkDir dir_;
