@@ -42,8 +42,8 @@ constexpr std::array<MenuOption, 25> kOptions = {{
     {'S', 10, 58, "S) Rounds Summary", kNotAvailable},
     {'T', 14, 58, "T) Member List By ID", kStartChild, "VORNGS10", 1},
     {'U', 15, 58, "U) Member List By Name", kStartChild, "VORNGS10", 2},
-    {'V', 19, 58, "V) Billing Report", kNotAvailable},
-    {'W', 20, 58, "W) Billing Summary", kNotAvailable},
+    {'V', 19, 58, "V) Billing Report", kStartChild, "VORNGS11", 1},
+    {'W', 20, 58, "W) Billing Summary", kStartChild, "VORNGS11", 2},
     {'X', 21, 58, "X) System Analysis", kStartChild, "VORNGS13"},
     {'Z', 22, 30, "Z) Exit To DOS", kLeave},
 }};

@@ -19,7 +19,8 @@ using e2e::WorkDir;
 
 const std::vector<std::string> kChildNames = {"VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04",
                                               "VORNGS05", "VORNGS06", "VORNGS07", "VORNGS10",
-                                              "VORNGS12", "VORNGS13", "REBUILD",  "OPTIMIZE"};
+                                              "VORNGS11", "VORNGS12", "VORNGS13", "REBUILD",
+                                              "OPTIMIZE"};
 
 // A test installation directory: a copy of VORNGS00 and the recording program under the
 // name of every other program.
@@ -233,6 +234,7 @@ TEST_F(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
       {"T", dir + "VORNGS10 (+1+5)"}, {"u", dir + "VORNGS10 (+2+5)"},
       {"X", dir + "VORNGS13 (+5)"},   {"a", dir + "VORNGS01 (+1+5)"},
       {"d", dir + "VORNGS03 (+5)"},   {"f", dir + "VORNGS12 (+5)"},
+      {"V", dir + "VORNGS11 (+1+5)"}, {"w", dir + "VORNGS11 (+2+5)"},
   };
   std::string log;
   for (const Case& c : cases) {
@@ -256,7 +258,7 @@ TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
   } const cases[] = {
       {"1", " Invalid Option!"},       {"Y", " Invalid Option!"},
       {"\x1b", " Invalid Option!"},    {"", " Invalid Option!"},
-      {"r", " Option Not Available!"}, {"W", " Option Not Available!"},
+      {"r", " Option Not Available!"}, {"S", " Option Not Available!"},
   };
   int bells = menu->bells();
   for (const Case& c : cases) {

@@ -39,8 +39,8 @@ TEST_F(StartUpChecksTest, LongInstallationDirectoryIsNamedBelowTheInstructions) 
   system.installation_dir = "/home/secretary/parscribe/build/bin";
   CheckReport report;
   EXPECT_FALSE(InstallCheck(terminal, system, &report));
-  EXPECT_EQ(report.line, 18);
-  EXPECT_EQ(Lines(1, 17), (std::vector<std::string>{
+  EXPECT_EQ(report.line, 19);
+  EXPECT_EQ(Lines(1, 18), (std::vector<std::string>{
                               "VORNGS00                 Not Installed!",
                               "VORNGS01                 Not Installed!",
                               "VORNGS02                 Not Installed!",
@@ -50,6 +50,7 @@ TEST_F(StartUpChecksTest, LongInstallationDirectoryIsNamedBelowTheInstructions) 
                               "VORNGS06                 Not Installed!",
                               "VORNGS07                 Not Installed!",
                               "VORNGS10                 Not Installed!",
+                              "VORNGS11                 Not Installed!",
                               "VORNGS12                 Not Installed!",
                               "VORNGS13                 Not Installed!",
                               "REBUILD                  Not Installed!",
@@ -59,7 +60,7 @@ TEST_F(StartUpChecksTest, LongInstallationDirectoryIsNamedBelowTheInstructions) 
                               "Please refer to Software Installation Instructions",
                               "Looked in: /home/secretary/parscribe/build/bin",
                           }));
-  EXPECT_EQ(terminal.TextAt(18, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(terminal.TextAt(19, 1, 80), std::string(80, ' '));
 }
 
 TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) {
@@ -67,7 +68,7 @@ TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) 
     int dir_length;
     int last_looked_in_line;
   } const cases[] = {
-      {300, 20},   // 312 characters on lines 17 to 20
+      {300, 21},   // 312 characters on lines 18 to 21
       {2000, 23},  // cut at line 23, leaving line 24 for the blank line
   };
   for (const Case& c : cases) {
@@ -76,7 +77,7 @@ TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) 
     system.installation_dir = "/" + std::string(c.dir_length, 'd');
     CheckReport report;
     EXPECT_FALSE(InstallCheck(terminal, system, &report));
-    EXPECT_EQ(terminal.TextAt(17, 1, 21), "Looked in: /ddddddddd");
+    EXPECT_EQ(terminal.TextAt(18, 1, 21), "Looked in: /ddddddddd");
     EXPECT_EQ(terminal.TextAt(c.last_looked_in_line, 1, 1), "d");
     EXPECT_EQ(report.line, c.last_looked_in_line + 1);
     EXPECT_EQ(terminal.TextAt(report.line, 1, 80), std::string(80, ' '));

@@ -1,0 +1,70 @@
+// For the VORNGS11 unit tests only: the program run on the report test bed (memory terminal,
+// in-memory files with a complete course, the print file in a temporary directory), rounds
+// with an accounting date of their own, and the criteria typed from one struct.
+#pragma once
+
+#include <string>
+
+#include "billing/billing.h"
+#include "shared/launch.h"
+#include "shared/round_file.h"
+#include "shared/start_up.h"
+#include "shared/test_report_bed.h"
+
+namespace billing::testing {
+
+// A round of |member_id| played on |date_played| and entered on |accounting_date|.
+inline shared::RoundRecord Round(const std::string& member_id, const std::string& date_played,
+                                 const std::string& accounting_date,
+                                 const std::string& round_type = "3",
+                                 const std::string& tee_area = "2",
+                                 const std::string& round_number = "1") {
+  shared::RoundRecord round =
+      shared::TestRound(member_id, date_played, round_type, tee_area, round_number);
+  round.accounting_date = accounting_date;
+  return round;
+}
+
+// What the user types on the criteria screen.
+struct Typed {
+  std::string start = "00011";     // member ID: number and suffix
+  std::string stop = "99999";
+  std::string begin = "03012026";  // entry form
+  std::string end = "03312026";
+  std::string fee_9 = "12.50";
+  std::string fee_18 = "23.75";
+
+  // The keys of the 8 fields and "Y" at the start prompt.
+  std::string Keys() const {
+    return start.substr(0, 4) + "<Enter>" + start.substr(4) + "<Enter>" + stop.substr(0, 4) +
+           "<Enter>" + stop.substr(4) + "<Enter>" + begin + "<Enter>" + end + "<Enter>" + fee_9 +
+           "<Enter>" + fee_18 + "<Enter>Y<Enter>";
+  }
+};
+
+class TestBed : public shared::ReportTestBed {
+ public:
+  // Runs VORNGS11 with |switch_list| on the keys scripted so far; returns its return code.
+  int Run(const char* switch_list = "(+1+5)") {
+    return RunProgram(kProgramName, [&](shared::Program& program) {
+      return RunWithPrintDevice(program, shared::Switches::Parse(switch_list), PrintOpener());
+    });
+  }
+  // Types |typed|, Enter at the pause after "DONE!", and runs.
+  int RunBill(const Typed& typed, const char* switch_list = "(+1+5)") {
+    terminal().Script(typed.Keys() + "<Enter>");
+    return Run(switch_list);
+  }
+  // Gives |round| (same primary key) its new accounting date as round browse's F7 does: a
+  // rewrite of the round record.
+  void Redate(shared::RoundRecord round, const std::string& accounting_date) {
+    round.accounting_date = accounting_date;
+    RunProgram("VORNGS02", [&](shared::Program& program) {
+      shared::OpenDataFiles(program, {shared::DataFile::kRounds});
+      EXPECT_TRUE(program.rounds().Rewrite(round).ok());
+      return 0;
+    });
+  }
+};
+
+}  // namespace billing::testing
