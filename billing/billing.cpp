@@ -24,8 +24,8 @@ int RunWithPrintDevice(shared::Program& program, const shared::Switches& switche
   if (mode == 0) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
   const BillingFormat format = mode == 1 ? BillingFormat::kReport : BillingFormat::kSummary;
   std::unique_ptr<shared::ReportPrinter> printer = shared::OpenPrintFile(program, open);
-  shared::OpenDataFiles(program, {shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                  shared::DataFile::kCourse});
+  shared::OpenDataFiles(
+      program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
   const shared::CourseRecord course = shared::RunCourseCheck(program);
   shared::ReadColours(program);
   shared::ReadWorkingDate(program);

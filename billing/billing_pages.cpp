@@ -57,11 +57,11 @@ BillingPages::BillingPages(shared::ReportPrinter& printer, const shared::CourseR
 void BillingPages::PrintPageHeading() {
   printer_.PrintHeadingTop(course_);
   const bool report = format_ == BillingFormat::kReport;
-  printer_.Print(PrintText()
-                     .Put(report ? 30 : 29,
-                          report ? "*** BILLING REPORT ***" : "*** BILLING SUMMARY ***")
-                     .Put(71, "--Period--"),
-                 Advance::kAfter1);
+  printer_.Print(
+      PrintText()
+          .Put(report ? 30 : 29, report ? "*** BILLING REPORT ***" : "*** BILLING SUMMARY ***")
+          .Put(71, "--Period--"),
+      Advance::kAfter1);
   printer_.Print(PrintText()
                      .Put(1, "9-Hole Fee:")
                      .Put(14, EditAmount(criteria_.fee_9, kFeePattern))

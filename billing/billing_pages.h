@@ -16,9 +16,9 @@ enum class BillingFormat {
 
 // Line counter thresholds: above them the next line starts a new page; no line lies below
 // line 61.
-inline constexpr int kLineThreshold = 59;        // a round, a member total, a summary line
-inline constexpr int kMemberThreshold = 56;      // a member heading with room for a round
-inline constexpr int kReportTotalThreshold = 51;  // the club total of the report (10 lines)
+inline constexpr int kLineThreshold = 59;          // a round, a member total, a summary line
+inline constexpr int kMemberThreshold = 56;        // a member heading with room for a round
+inline constexpr int kReportTotalThreshold = 51;   // the club total of the report (10 lines)
 inline constexpr int kSummaryTotalThreshold = 59;  // the club total of the summary (2 lines)
 // The line counter after the page heading.
 inline constexpr int kHeadingLines = 11;

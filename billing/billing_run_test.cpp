@@ -18,7 +18,7 @@ namespace billing {
 namespace {
 
 using shared::TestMember;
-using testing::Round;
+using shared::TestRoundEntered;
 using testing::TestBed;
 using testing::Typed;
 
@@ -27,24 +27,6 @@ std::vector<std::string> Lines(const shared::PrintPages& pages, int page, int fi
   for (int line = first; line <= last; ++line) lines.push_back(pages.Line(page, line));
   return lines;
 }
-
-// A run observer that counts and records what the run tells it.
-class RecordingObserver : public shared::RunObserver {
- public:
-  void Selected() override { ++selected; }
-  void Showing(int line, int col, std::string text, bool) override {
-    shown.push_back(std::to_string(line) + "," + std::to_string(col) + " " + text);
-  }
-  void HaltCheck() override { ++halt_checks; }
-  [[noreturn]] void FileError(shared::DataFile, shared::FileOperation,
-                              platform::FileStatus status) override {
-    ADD_FAILURE() << "file error " << status.str();
-    std::abort();
-  }
-  int selected = 0;
-  int halt_checks = 0;
-  std::vector<std::string> shown;
-};
 
 // Adams has 3 nine-hole and 4 eighteen-hole rounds entered in March, one the day before and
 // one the day after; Brown (inactive) one on March 1; Clark only before and after March;
@@ -55,15 +37,20 @@ class BillingTest : public ::testing::Test {
     bed_.Add({TestMember("00011", "ADAMS, AL", "A", "AC-1"),
               TestMember("00021", "BROWN, BO", "I", "B-22"), TestMember("00031", "CLARK, CY"),
               TestMember("00041", "DAVIS, DI")});
-    bed_.Add({Round("00011", "20260227", "20260228"), Round("00011", "20260301", "20260301", "1"),
-              Round("00011", "20260228", "20260301", "2"), Round("00011", "20260310", "20260310", "1"),
-              Round("00011", "20260315", "20260315"), Round("00011", "20260320", "20260320"),
-              Round("00011", "20260320", "20260320", "3", "2", "2"),
-              Round("00011", "20260331", "20260331", "3", "3"),
-              Round("00011", "20260331", "20260401", "3", "1"),
-              Round("00021", "20260301", "20260301"), Round("00031", "20260215", "20260215"),
-              Round("00031", "20260405", "20260405"), Round("00035", "20260310", "20260310", "1"),
-              Round("00041", "20260310", "20260310")});
+    bed_.Add({TestRoundEntered("00011", "20260227", "20260228"),
+              TestRoundEntered("00011", "20260301", "20260301", "1"),
+              TestRoundEntered("00011", "20260228", "20260301", "2"),
+              TestRoundEntered("00011", "20260310", "20260310", "1"),
+              TestRoundEntered("00011", "20260315", "20260315"),
+              TestRoundEntered("00011", "20260320", "20260320"),
+              TestRoundEntered("00011", "20260320", "20260320", "3", "2", "2"),
+              TestRoundEntered("00011", "20260331", "20260331", "3", "3"),
+              TestRoundEntered("00011", "20260331", "20260401", "3", "1"),
+              TestRoundEntered("00021", "20260301", "20260301"),
+              TestRoundEntered("00031", "20260215", "20260215"),
+              TestRoundEntered("00031", "20260405", "20260405"),
+              TestRoundEntered("00035", "20260310", "20260310", "1"),
+              TestRoundEntered("00041", "20260310", "20260310")});
     typed_.stop = "00039";
   }
 
@@ -80,16 +67,16 @@ class BillingTest : public ::testing::Test {
     ASSERT_TRUE(ParseAmount(typed.fee_18, &criteria.fee_18));
     bed_.RunProgram("VORNGS11", [&](shared::Program& program) {
       shared::OpenDataFiles(program, {shared::DataFile::kRounds, shared::DataFile::kMembers});
-      club_ = RunBilling(program.rounds(), program.members(), criteria, observer_, nullptr,
-                         [rows](const std::vector<std::string>& row) { rows->push_back(row); },
-                         &members_billed_);
+      club_ = RunBilling(
+          program.rounds(), program.members(), criteria, observer_, nullptr,
+          [rows](const std::vector<std::string>& row) { rows->push_back(row); }, &members_billed_);
       return 0;
     });
   }
 
   TestBed bed_;
   Typed typed_;
-  RecordingObserver observer_;
+  shared::RecordingObserver observer_;
   Bill club_;
   long long members_billed_ = 0;
 };
@@ -169,10 +156,10 @@ TEST(BillingPagesTest, AMemberCarriedOnToTheNextPageStandsUnderItsHeadingAgain) 
   std::vector<shared::RoundRecord> rounds;
   for (int day = 1; day <= 28; ++day) {
     const std::string date = "202602" + std::string(day < 10 ? "0" : "") + std::to_string(day);
-    rounds.push_back(Round("00011", date, date));
-    rounds.push_back(Round("00011", date, date, "1"));
+    rounds.push_back(TestRoundEntered("00011", date, date));
+    rounds.push_back(TestRoundEntered("00011", date, date, "1"));
   }
-  rounds.push_back(Round("00021", "20260201", "20260201"));
+  rounds.push_back(TestRoundEntered("00021", "20260201", "20260201"));
   bed.Add(rounds);
   Typed typed;
   typed.begin = "02012026";
@@ -191,7 +178,7 @@ TEST(BillingPagesTest, AMemberCarriedOnToTheNextPageStandsUnderItsHeadingAgain) 
 
 TEST_F(BillingTest, ReDatedRoundMovesFromOneBillToTheNext) {
   // Brown's March round re-dated to April 1 leaves March's bill and joins April's.
-  bed_.Redate(Round("00021", "20260301", "20260301"), "20260401");
+  bed_.Redate(TestRoundEntered("00021", "20260301", "20260301"), "20260401");
   std::vector<std::vector<std::string>> march;
   std::vector<std::vector<std::string>> april;
   RecordingRun(typed_, &march);
@@ -240,9 +227,9 @@ TEST_F(BillingTest, RunTellsTheObserverEachRoundAndMember) {
   RecordingRun(typed_, &rows);
   EXPECT_EQ(observer_.selected, 9);
   EXPECT_EQ(observer_.halt_checks, 9);
-  EXPECT_EQ(observer_.shown, (std::vector<std::string>{"20,36    1", "20,41 -", "20,43 1",
-                                                        "20,36    2", "20,41 -", "20,43 1",
-                                                        "20,36    3", "20,41 -", "20,43 5"}));
+  EXPECT_EQ(observer_.shown,
+            (std::vector<std::string>{"20,36    1", "20,41 -", "20,43 1", "20,36    2", "20,41 -",
+                                      "20,43 1", "20,36    3", "20,41 -", "20,43 5"}));
   EXPECT_EQ(club_.amount, 16875);
   EXPECT_EQ(club_.nine_hole(), 4);
   EXPECT_EQ(club_.eighteen_holes, 5);
@@ -293,14 +280,7 @@ TEST_F(BillingTest, HaltPrintsTheCancelLineAndStopsWithCode9) {
 }
 
 TEST_F(BillingTest, FileStatusesTheRunCannotHandleStopItWithCode9) {
-  const struct {
-    const char* what;
-    const char* file;
-    shared::FileOp op;
-    int nth;
-    platform::FileStatus status;
-    const char* message;
-  } cases[] = {
+  const shared::FatalCase cases[] = {
       {"round start", "GOLFSTAT.DAT", shared::FileOp::kStart, 1, platform::FileStatus::IoError(),
        "GOLFSTAT FILE READ ERROR = 30"},
       {"start past a member", "GOLFSTAT.DAT", shared::FileOp::kStart, 2,
@@ -313,12 +293,12 @@ TEST_F(BillingTest, FileStatusesTheRunCannotHandleStopItWithCode9) {
   for (const auto& c : cases) {
     TestBed bed;
     bed.Add({TestMember("00011", "ADAMS, AL"), TestMember("00021", "BROWN, BO")});
-    bed.Add({Round("00011", "20260301", "20260301"), Round("00011", "20260302", "20260402"),
-             Round("00021", "20260301", "20260301")});
+    bed.Add({TestRoundEntered("00011", "20260301", "20260301"),
+             TestRoundEntered("00011", "20260302", "20260402"),
+             TestRoundEntered("00021", "20260301", "20260301")});
     bed.faults().FailOn(c.file, c.op, c.nth, c.status);
     bed.terminal().Script(Typed().Keys() + "<Enter>");
-    EXPECT_EXIT(bed.Run(), ::testing::ExitedWithCode(9),
-                std::string("L23:║ ") + c.message + " +Press \\[Enter\\] +║")
+    EXPECT_EXIT(bed.Run(), ::testing::ExitedWithCode(9), shared::FatalScreenPattern(c.message))
         << c.what;
   }
 }

@@ -7,6 +7,7 @@
 #include "shared/period_fields.h"
 #include "shared/report_walk.h"
 #include "shared/screen_frame.h"
+#include "shared/screen_texts.h"
 
 namespace billing {
 namespace {
@@ -18,12 +19,7 @@ constexpr int kFee9Col = 28;
 constexpr int kFee18Col = 52;
 constexpr int kFeeLength = 6;
 
-struct ScreenText {
-  int line;
-  int col;
-  std::string_view text;
-};
-constexpr ScreenText kTexts[] = {
+constexpr shared::ScreenText kTexts[] = {
     {10, 10, "MEMBER RANGE:"},
     {11, 15, "START MEMBER"},
     {11, 33, "-"},
@@ -55,14 +51,13 @@ shared::MemberRangeValues CriteriaScreen::Range() {
 
 void CriteriaScreen::Paint(const shared::CourseRecord& course) {
   shared::PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name,
-                           course.group_name);
+                           shared::kBannerMembersAndReports, course.course_name, course.group_name);
   if (format_ == BillingFormat::kReport) {
     terminal_.Display(8, 30, "*** BILLING REPORT ***");
   } else {
     terminal_.Display(8, 29, "*** BILLING SUMMARY ***");
   }
-  for (const ScreenText& text : kTexts) terminal_.Display(text.line, text.col, text.text);
+  shared::DisplayTexts(terminal_, kTexts);
   shared::ShowMemberRange(terminal_, kRange, Range());
   terminal_.Display(kPeriod.line, kPeriod.begin_col, shared::EntryToDisplay(criteria_.begin_date),
                     true);
@@ -96,12 +91,8 @@ shared::CriteriaField CriteriaScreen::FeeField(int number, int col, long long* c
 
 std::vector<shared::CriteriaField> CriteriaScreen::Fields() {
   std::vector<shared::CriteriaField> fields =
-      shared::MemberRangeFields(terminal_, shared::kLegendPreviousQuit, kRange, 1, Range());
-  for (shared::CriteriaField& field :
-       shared::PeriodFields(terminal_, shared::kLegendPreviousQuit, kPeriod, 5,
-                            &criteria_.begin_date, &criteria_.end_date)) {
-    fields.push_back(std::move(field));
-  }
+      shared::RangeAndPeriodFields(terminal_, shared::kLegendPreviousQuit, kRange, Range(), kPeriod,
+                                   &criteria_.begin_date, &criteria_.end_date);
   fields.push_back(FeeField(7, kFee9Col, &criteria_.fee_9, &fee_9_text_));
   fields.push_back(FeeField(8, kFee18Col, &criteria_.fee_18, &fee_18_text_));
   return fields;

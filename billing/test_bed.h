@@ -1,6 +1,6 @@
 // For the VORNGS11 unit tests only: the program run on the report test bed (memory terminal,
-// in-memory files with a complete course, the print file in a temporary directory), rounds
-// with an accounting date of their own, and the criteria typed from one struct.
+// in-memory files with a complete course, the print file in a temporary directory), the
+// criteria typed from one struct, and a round re-dated as round browse does it.
 #pragma once
 
 #include <string>
@@ -13,21 +13,9 @@
 
 namespace billing::testing {
 
-// A round of |member_id| played on |date_played| and entered on |accounting_date|.
-inline shared::RoundRecord Round(const std::string& member_id, const std::string& date_played,
-                                 const std::string& accounting_date,
-                                 const std::string& round_type = "3",
-                                 const std::string& tee_area = "2",
-                                 const std::string& round_number = "1") {
-  shared::RoundRecord round =
-      shared::TestRound(member_id, date_played, round_type, tee_area, round_number);
-  round.accounting_date = accounting_date;
-  return round;
-}
-
 // What the user types on the criteria screen.
 struct Typed {
-  std::string start = "00011";     // member ID: number and suffix
+  std::string start = "00011";  // member ID: number and suffix
   std::string stop = "99999";
   std::string begin = "03012026";  // entry form
   std::string end = "03312026";

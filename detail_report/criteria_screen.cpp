@@ -8,6 +8,7 @@
 #include "shared/date_check.h"
 #include "shared/period_fields.h"
 #include "shared/screen_frame.h"
+#include "shared/screen_texts.h"
 
 namespace detail_report {
 namespace {
@@ -23,12 +24,7 @@ struct FlagPlace {
 constexpr FlagPlace kFlagPlaces[kIncludeFlags] = {{17, 38}, {17, 52}, {17, 68},
                                                   {18, 38}, {18, 52}, {18, 68}};
 
-struct ScreenText {
-  int line;
-  int col;
-  std::string_view text;
-};
-constexpr ScreenText kTexts[] = {
+constexpr shared::ScreenText kTexts[] = {
     {8, 25, "*** GOLF ROUND DETAIL REPORT ***"},
     {10, 10, "MEMBER RANGE:"},
     {11, 15, "START MEMBER"},
@@ -64,7 +60,7 @@ void CriteriaScreen::Paint(const shared::CourseRecord& course) {
   shared::PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
                            shared::kBannerMembersAndReports, course.course_name,
                            course.group_name);
-  for (const ScreenText& text : kTexts) terminal_.Display(text.line, text.col, text.text);
+  shared::DisplayTexts(terminal_, kTexts);
   shared::ShowMemberRange(terminal_, kRange, Range());
   ShowDate(kPeriod.begin_col, criteria_.begin_date);
   ShowDate(kPeriod.end_col, criteria_.end_date);
@@ -160,12 +156,8 @@ shared::CriteriaField CriteriaScreen::FormatField(int number) {
 
 std::vector<shared::CriteriaField> CriteriaScreen::Fields() {
   std::vector<shared::CriteriaField> fields =
-      shared::MemberRangeFields(terminal_, shared::kLegendPreviousQuit, kRange, 1, Range());
-  for (shared::CriteriaField& field :
-       shared::PeriodFields(terminal_, shared::kLegendPreviousQuit, kPeriod, 5,
-                            &criteria_.begin_date, &criteria_.end_date)) {
-    fields.push_back(std::move(field));
-  }
+      shared::RangeAndPeriodFields(terminal_, shared::kLegendPreviousQuit, kRange, Range(),
+                                   kPeriod, &criteria_.begin_date, &criteria_.end_date);
   for (int flag = 0; flag < kIncludeFlags; ++flag) fields.push_back(FlagField(7 + flag, flag));
   fields.push_back(FormatField(13));
   return fields;

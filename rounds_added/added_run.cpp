@@ -45,8 +45,8 @@ class AddedRun {
 
  private:
   void ReadRounds() {
-    const FileStatus start = rounds_.Start(shared::kRoundAccountingDateKey,
-                                           platform::Relation::kNotLess, begin_stored_);
+    const FileStatus start =
+        rounds_.Start(shared::kRoundAccountingDateKey, platform::Relation::kNotLess, begin_stored_);
     // "23": no round from the begin date on. Any other failure is not "no rounds" and must
     // not end as a finished list.
     if (start.not_found()) return;

@@ -42,9 +42,9 @@ struct AddedRound {
 
 // The CSV header and one row per round: accounting_date, member_id, member_name, date_played,
 // tee_area, round_type, round_number, score, putts.
-inline const std::vector<std::string> kCsvHeader = {
-    "accounting_date", "member_id", "member_name", "date_played", "tee_area",
-    "round_type",      "round_number", "score",    "putts"};
+inline const std::vector<std::string> kCsvHeader = {"accounting_date", "member_id", "member_name",
+                                                    "date_played",     "tee_area",  "round_type",
+                                                    "round_number",    "score",     "putts"};
 std::vector<std::string> CsvRow(const AddedRound& added);
 using RowSink = std::function<void(const std::vector<std::string>&)>;
 

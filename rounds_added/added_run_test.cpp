@@ -33,13 +33,12 @@ class RoundsAddedTest : public ::testing::Test {
  protected:
   RoundsAddedTest() {
     bed_.Add({TestMember("01231", "ADAMS, AL"), TestMember("00021", "BROWN, BO", "I")});
-    bed_.Add({Round("01231", "20260227", "20260228"),
-              Round("01231", "20260301", "20260301", "1", "1"),
-              Round("00021", "20260228", "20260301", "2", "3"),
-              Round("00099", "20260301", "20260301", "3", "2", "2"),  // member 9-9 is not on file
-              Round("00021", "20260310", "20260315"),
-              Round("01231", "20260331", "20260331", "3", "1"),
-              Round("00021", "20260401", "20260401")});
+    bed_.Add(
+        {Round("01231", "20260227", "20260228"), Round("01231", "20260301", "20260301", "1", "1"),
+         Round("00021", "20260228", "20260301", "2", "3"),
+         Round("00099", "20260301", "20260301", "3", "2", "2"),  // member 9-9 is not on file
+         Round("00021", "20260310", "20260315"), Round("01231", "20260331", "20260331", "3", "1"),
+         Round("00021", "20260401", "20260401")});
   }
   TestBed bed_;
 };
@@ -147,27 +146,9 @@ TEST(RoundsAddedPagesTest, ADayRunsOnToTheNextPageUnderANewHeading) {
   EXPECT_EQ(pages.Line(2, 27), "         ALL ROUNDS      =      54");
 }
 
-// A run observer that counts and records what the run tells it.
-class RecordingObserver : public shared::RunObserver {
- public:
-  void Selected() override { ++selected; }
-  void Showing(int line, int col, std::string text, bool) override {
-    shown.push_back(std::to_string(line) + "," + std::to_string(col) + " " + text);
-  }
-  void HaltCheck() override { ++halt_checks; }
-  [[noreturn]] void FileError(shared::DataFile, shared::FileOperation,
-                              platform::FileStatus status) override {
-    ADD_FAILURE() << "file error " << status.str();
-    std::abort();
-  }
-  int selected = 0;
-  int halt_checks = 0;
-  std::vector<std::string> shown;
-};
-
 TEST_F(RoundsAddedTest, CsvRowsWithoutPagesFromTheSameRun) {
   std::vector<std::vector<std::string>> rows;
-  RecordingObserver observer;
+  shared::RecordingObserver observer;
   Period period{"03012026", "03152026"};
   TypeCounts counts;
   bed_.RunProgram("VORNGS03", [&](shared::Program& program) {
@@ -211,14 +192,7 @@ TEST_F(RoundsAddedTest, HaltPrintsTheCancelLineAndStopsWithCode9) {
 }
 
 TEST_F(RoundsAddedTest, FileStatusesTheListCannotHandleStopItWithCode9) {
-  const struct {
-    const char* what;
-    const char* file;
-    shared::FileOp op;
-    int nth;
-    platform::FileStatus status;
-    const char* message;
-  } cases[] = {
+  const shared::FatalCase cases[] = {
       {"round start", "GOLFSTAT.DAT", shared::FileOp::kStart, 1, platform::FileStatus::IoError(),
        "GOLFSTAT FILE READ ERROR = 30"},
       {"round read", "GOLFSTAT.DAT", shared::FileOp::kReadNext, 2,
@@ -232,8 +206,7 @@ TEST_F(RoundsAddedTest, FileStatusesTheListCannotHandleStopItWithCode9) {
     bed.Add({Round("00021", "20260301", "20260301"), Round("00021", "20260302", "20260301", "1")});
     bed.faults().FailOn(c.file, c.op, c.nth, c.status);
     bed.terminal().Script(TestBed::Keys("03012026", "") + "<Enter>");
-    EXPECT_EXIT(bed.Run(), ::testing::ExitedWithCode(9),
-                std::string("L23:║ ") + c.message + " +Press \\[Enter\\] +║")
+    EXPECT_EXIT(bed.Run(), ::testing::ExitedWithCode(9), shared::FatalScreenPattern(c.message))
         << c.what;
   }
 }

@@ -7,18 +7,14 @@
 #include "shared/date_check.h"
 #include "shared/period_fields.h"
 #include "shared/screen_frame.h"
+#include "shared/screen_texts.h"
 
 namespace rounds_added {
 namespace {
 
 constexpr shared::PeriodPlace kPeriod{14, 26, 49};
 
-struct ScreenText {
-  int line;
-  int col;
-  std::string_view text;
-};
-constexpr ScreenText kTexts[] = {
+constexpr shared::ScreenText kTexts[] = {
     {8, 28, "*** LIST ROUNDS ADDED ***"},
     {13, 10, "ACCOUNTING PERIOD:"},
     {14, 15, "BEGIN DATE"},
@@ -35,9 +31,8 @@ CriteriaScreen::CriteriaScreen(shared::Program& program, Period& period)
 void CriteriaScreen::Paint(const shared::CourseRecord& course) {
   platform::Terminal& terminal = program_.terminal();
   shared::PaintScreenFrame(terminal, program_.colours(), program_.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name,
-                           course.group_name);
-  for (const ScreenText& text : kTexts) terminal.Display(text.line, text.col, text.text);
+                           shared::kBannerMembersAndReports, course.course_name, course.group_name);
+  shared::DisplayTexts(terminal, kTexts);
   terminal.Display(kPeriod.line, kPeriod.begin_col, shared::EntryToDisplay(period_.begin_date),
                    true);
   terminal.Display(kPeriod.line, kPeriod.end_col, shared::EntryToDisplay(period_.end_date), true);

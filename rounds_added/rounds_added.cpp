@@ -22,8 +22,8 @@ int RunWithPrintDevice(shared::Program& program, const shared::Switches& switche
                        const shared::PrintDeviceOpener& open) {
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
   std::unique_ptr<shared::ReportPrinter> printer = shared::OpenPrintFile(program, open);
-  shared::OpenDataFiles(program, {shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                  shared::DataFile::kCourse});
+  shared::OpenDataFiles(
+      program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
   const shared::CourseRecord course = shared::RunCourseCheck(program);
   shared::ReadColours(program);
   shared::ReadWorkingDate(program);

@@ -31,6 +31,7 @@ class RoundsAddedE2eTest : public ::testing::Test {
                                Round("01231", "20261212", "20261213").Format()});
   }
 
+  // VORNGS03 with |switches|, printing to PRINTER.PRN in the working directory.
   std::unique_ptr<PtyProgram> Start(const char* switches) {
     e2e::ChildOptions options;
     options.printer = dir_.File("PRINTER.PRN");
@@ -79,13 +80,10 @@ TEST_F(RoundsAddedE2eTest, EndDateBeforeBeginDateQuitAndRefusedLaunch) {
   auto p = Start("(+5)");
   ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
   p->Type("12122026\r12112026\r");
-  ASSERT_TRUE(p->WaitFor("End Date Must Not Be Less Than Begin Date!", 23, 3));
-  ASSERT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
-  p->Enter();
+  ASSERT_TRUE(e2e::Acknowledge(*p, "End Date Must Not Be Less Than Begin Date!"));
   ASSERT_TRUE(p->WaitForCursor(14, 26));
   p->Esc();
-  ASSERT_TRUE(p->WaitFor("Quit Report?  (Y/N):", 23, 3));
-  p->Type("y\r");
+  ASSERT_TRUE(e2e::Answer(*p, "Quit Report?  (Y/N):", "y"));
   EXPECT_EQ(p->WaitExit(), 0);
   EXPECT_EQ(dir_.ReadText("PRINTER.PRN"), "");
 

@@ -19,9 +19,8 @@ inline shared::RoundRecord Round(const std::string& member_id, const std::string
                                  const std::string& round_type = "3",
                                  const std::string& tee_area = "2",
                                  const std::string& round_number = "1") {
-  shared::RoundRecord round =
-      shared::TestRound(member_id, date_played, round_type, tee_area, round_number);
-  round.accounting_date = accounting_date;
+  shared::RoundRecord round = shared::TestRoundEntered(member_id, date_played, accounting_date,
+                                                       round_type, tee_area, round_number);
   const int first = round_type == "2" ? 9 : 0;
   const int last = round_type == "1" ? 9 : 18;
   for (int h = first; h < last; ++h) {

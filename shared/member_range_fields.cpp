@@ -1,6 +1,8 @@
 // The start and stop member fields of the report criteria screens.
 #include "shared/member_range_fields.h"
 
+#include <utility>
+
 #include "platform/field_entry.h"
 #include "shared/member_file.h"
 #include "shared/screen_frame.h"
@@ -48,8 +50,8 @@ CriteriaField SuffixField(platform::Terminal& terminal, std::string_view legend,
   const bool completes = values != nullptr;
   field.check = [&terminal, legend, number, value, range, completes, first] {
     if (*value == "0") return Refuse(terminal, legend, kMustNotBeZero, number);
-    if (completes && *range.start_number + *range.start_suffix >
-                         *range.stop_number + *range.stop_suffix) {
+    if (completes &&
+        *range.start_number + *range.start_suffix > *range.stop_number + *range.stop_suffix) {
       return Refuse(terminal, legend, kStartAfterStop, first);
     }
     return number + 1;
@@ -62,14 +64,27 @@ CriteriaField SuffixField(platform::Terminal& terminal, std::string_view legend,
 std::vector<CriteriaField> MemberRangeFields(platform::Terminal& terminal, std::string_view legend,
                                              const MemberRangePlace& place, int first,
                                              const MemberRangeValues& values) {
-  return {NumberField(terminal, legend, place.line, place.start_number_col, first,
-                      values.start_number),
-          SuffixField(terminal, legend, place.line, place.start_suffix_col, first + 1,
-                      values.start_suffix, nullptr, first),
-          NumberField(terminal, legend, place.line, place.stop_number_col, first + 2,
-                      values.stop_number),
-          SuffixField(terminal, legend, place.line, place.stop_suffix_col, first + 3,
-                      values.stop_suffix, &values, first)};
+  return {
+      NumberField(terminal, legend, place.line, place.start_number_col, first, values.start_number),
+      SuffixField(terminal, legend, place.line, place.start_suffix_col, first + 1,
+                  values.start_suffix, nullptr, first),
+      NumberField(terminal, legend, place.line, place.stop_number_col, first + 2,
+                  values.stop_number),
+      SuffixField(terminal, legend, place.line, place.stop_suffix_col, first + 3,
+                  values.stop_suffix, &values, first)};
+}
+
+std::vector<CriteriaField> RangeAndPeriodFields(platform::Terminal& terminal,
+                                                std::string_view legend,
+                                                const MemberRangePlace& range_place,
+                                                const MemberRangeValues& values,
+                                                const PeriodPlace& period_place, std::string* begin,
+                                                std::string* end) {
+  std::vector<CriteriaField> fields = MemberRangeFields(terminal, legend, range_place, 1, values);
+  for (CriteriaField& field : PeriodFields(terminal, legend, period_place, 5, begin, end)) {
+    fields.push_back(std::move(field));
+  }
+  return fields;
 }
 
 void ShowMemberRange(platform::Terminal& terminal, const MemberRangePlace& place,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/terminal.h"
+#include "shared/period_fields.h"
 #include "shared/report_walk.h"
 
 namespace shared {
@@ -43,6 +44,15 @@ struct MemberRangeValues {
 std::vector<CriteriaField> MemberRangeFields(platform::Terminal& terminal, std::string_view legend,
                                              const MemberRangePlace& place, int first,
                                              const MemberRangeValues& values);
+
+// The member range as fields 1-4 and the period (PeriodFields) as fields 5 and 6: the
+// criteria the reports over members and a period start with.
+std::vector<CriteriaField> RangeAndPeriodFields(platform::Terminal& terminal,
+                                                std::string_view legend,
+                                                const MemberRangePlace& range_place,
+                                                const MemberRangeValues& values,
+                                                const PeriodPlace& period_place, std::string* begin,
+                                                std::string* end);
 
 // The four parts as the criteria screen shows them, emphasised: the numbers with their
 // leading zeros blank, the suffixes as they are.

@@ -55,7 +55,8 @@ TEST(MemberRangeFieldsTest, ZeroPartsAreEnteredAgainAndABackwardRangeGoesBackToT
       {"1<Enter>0<Enter>", "MUST NOT BE ZERO", {11, 35}},
       {"1<Enter>1<Enter>0<Enter>", "MUST NOT BE ZERO", {11, 52}},
       {"1<Enter>1<Enter>1<Enter>0<Enter>", "MUST NOT BE ZERO", {11, 59}},
-      {"5<Enter>1<Enter>4<Enter>9<Enter>", "Start Member Must Not Be Greater Than Stop Member!",
+      {"5<Enter>1<Enter>4<Enter>9<Enter>",
+       "Start Member Must Not Be Greater Than Stop Member!",
        {11, 28}},
   };
   for (const auto& c : cases) {
@@ -64,8 +65,8 @@ TEST(MemberRangeFieldsTest, ZeroPartsAreEnteredAgainAndABackwardRangeGoesBackToT
     const int pause = bed.terminal().FindWait("Press [Enter]", 23, 64);
     ASSERT_GE(pause, 0) << c.keys;
     const auto& waits = bed.terminal().waits();
-    EXPECT_EQ(waits[static_cast<size_t>(pause)].TextAt(23, 3, static_cast<int>(
-                                                                   std::string(c.message).size())),
+    EXPECT_EQ(waits[static_cast<size_t>(pause)].TextAt(
+                  23, 3, static_cast<int>(std::string(c.message).size())),
               c.message)
         << c.keys;
     EXPECT_EQ(waits[static_cast<size_t>(pause) + 1].TextAt(23, 3, 19), kLegendPreviousQuit)

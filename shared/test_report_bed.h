@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "shared/member_file.h"
 #include "shared/program.h"
 #include "shared/report_printer.h"
+#include "shared/report_run.h"
 #include "shared/round_file.h"
 #include "shared/test_doubles.h"
 #include "shared/test_platform.h"
@@ -80,6 +82,53 @@ inline RoundRecord TestRound(const std::string& member_id, const std::string& da
   round.round_number = round_number;
   round.accounting_date = date_played;
   return round;
+}
+
+// A round as TestRound, entered on |accounting_date| (YYYYMMDD) rather than on the day it
+// was played.
+inline RoundRecord TestRoundEntered(const std::string& member_id, const std::string& date_played,
+                                    const std::string& accounting_date,
+                                    const std::string& round_type = "3",
+                                    const std::string& tee_area = "2",
+                                    const std::string& round_number = "1") {
+  RoundRecord round = TestRound(member_id, date_played, round_type, tee_area, round_number);
+  round.accounting_date = accounting_date;
+  return round;
+}
+
+// A run observer that counts and records what a report's run tells it; a file error fails
+// the test and ends the process.
+class RecordingObserver : public RunObserver {
+ public:
+  void Selected() override { ++selected; }
+  void Showing(int line, int col, std::string text, bool) override {
+    shown.push_back(std::to_string(line) + "," + std::to_string(col) + " " + text);
+  }
+  void HaltCheck() override { ++halt_checks; }
+  [[noreturn]] void FileError(DataFile, FileOperation, platform::FileStatus status) override {
+    ADD_FAILURE() << "file error " << status.str();
+    std::abort();
+  }
+  int selected = 0;
+  int halt_checks = 0;
+  std::vector<std::string> shown;  // "line,col text"
+};
+
+// A file status injected into one operation during a report's run, and the fatal error it
+// gives.
+struct FatalCase {
+  const char* what;
+  const char* file;  // e.g. "GOLFSTAT.DAT"
+  FileOp op;
+  int nth;  // counted from the start of the program
+  platform::FileStatus status;
+  const char* message;  // e.g. "GOLFSTAT FILE READ ERROR = 30"
+};
+
+// The death test pattern of the fatal in-screen error with |message|: the message line
+// showing it beside "Press [Enter]".
+inline std::string FatalScreenPattern(const std::string& message) {
+  return "L23:║ " + message + " +Press \\[Enter\\] +║";
 }
 
 // The platform of one report program run: the three data files with a complete course (every
