@@ -24,9 +24,9 @@ namespace {
 using e2e::PtyProgram;
 using shared::DataFile;
 
-const std::vector<std::string> kChildren = {"VORNGS01", "VORNGS02", "VORNGS04",
-                                            "VORNGS05", "VORNGS06", "VORNGS07",
-                                            "VORNGS10", "VORNGS12", "VORNGS13"};
+const std::vector<std::string> kChildren = {"VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04",
+                                            "VORNGS05", "VORNGS06", "VORNGS07", "VORNGS10",
+                                            "VORNGS11", "VORNGS12", "VORNGS13"};
 
 std::string Contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -167,6 +167,8 @@ const std::vector<Launch>& ChildLaunches() {
         {"VORNGS06", "(+5)", course, false},   {"VORNGS07", "(+5)", all, true},
         {"VORNGS10", "(+1+5)", members, true}, {"VORNGS10", "(+2+5)", members, true},
         {"VORNGS12", "(+5)", all, true},       {"VORNGS13", "(+5)", all, true},
+        {"VORNGS03", "(+5)", all, true},       {"VORNGS11", "(+1+5)", all, true},
+        {"VORNGS11", "(+2+5)", all, true},
     };
   }();
   return launches;
