@@ -222,6 +222,38 @@ TEST_F(BillingTest, MemberRangeStartsAndStopsInsideTheFileAndTheClubTotalAddsUp)
   }
 }
 
+TEST(BillingPassTest, EveryMemberIdWithRoundsInThePeriodIsBilledWhateverFollowsIt) {
+  // Member IDs at the turn of a suffix and a number, the last one, a suffix 0 (never entered,
+  // but loaded), each with rounds before, in and after the period; none is on file.
+  TestBed bed;
+  std::vector<shared::RoundRecord> rounds;
+  for (const char* id : {"00019", "00020", "00021", "00109", "99999"}) {
+    rounds.push_back(TestRoundEntered(id, "20260215", "20260215"));
+    rounds.push_back(TestRoundEntered(id, "20260310", "20260310", "1"));
+    rounds.push_back(TestRoundEntered(id, "20260410", "20260410"));
+  }
+  rounds.push_back(TestRoundEntered("00110", "20260410", "20260410"));  // after the period only
+  bed.Add(rounds);
+  std::vector<std::string> billed;
+  shared::RecordingObserver observer;
+  Criteria criteria;
+  criteria.start_number = "0001";
+  criteria.start_suffix = "1";
+  criteria.stop_number = "9999";
+  criteria.stop_suffix = "9";
+  criteria.begin_date = "03012026";
+  criteria.end_date = "03312026";
+  criteria.fee_9 = 100;
+  bed.RunProgram("VORNGS11", [&](shared::Program& program) {
+    shared::OpenDataFiles(program, {shared::DataFile::kRounds, shared::DataFile::kMembers});
+    RunBilling(program.rounds(), program.members(), criteria, observer, nullptr,
+               [&billed](const std::vector<std::string>& row) { billed.push_back(row[0]); });
+    return 0;
+  });
+  EXPECT_EQ(billed, (std::vector<std::string>{"0001-9", "0002-0", "0002-1", "0010-9", "9999-9"}));
+  EXPECT_EQ(observer.selected, 5);
+}
+
 TEST_F(BillingTest, RunTellsTheObserverEachRoundAndMember) {
   std::vector<std::vector<std::string>> rows;
   RecordingRun(typed_, &rows);
