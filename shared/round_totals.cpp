@@ -2,22 +2,23 @@
 #include "shared/round_totals.h"
 
 namespace shared {
-namespace {
 
-int DigitValue(std::string_view text, size_t i) {
+int HoleDigit(std::string_view text, size_t i) {
   return i < text.size() && text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : 0;
 }
 
-bool Marked(std::string_view flags, size_t i) { return i < flags.size() && flags[i] == '*'; }
+bool HoleMarked(std::string_view flags, size_t i) { return i < flags.size() && flags[i] == '*'; }
+
+namespace {
 
 NineTotals NineOf(const RoundRecord& round, std::string_view hole_par, size_t first) {
   NineTotals t;
   for (size_t i = first; i < first + 9; ++i) {
-    t.score += DigitValue(round.score, i);
-    t.putts += DigitValue(round.putts, i);
-    t.penalties += Marked(round.penalty, i);
-    t.fairways += Marked(round.fairway, i);
-    t.greens += Marked(round.green, i);
+    t.score += HoleDigit(round.score, i);
+    t.putts += HoleDigit(round.putts, i);
+    t.penalties += HoleMarked(round.penalty, i);
+    t.fairways += HoleMarked(round.fairway, i);
+    t.greens += HoleMarked(round.green, i);
     // A hole whose par is not 3 has a fairway to hit.
     if (!(i < hole_par.size() && hole_par[i] == '3')) ++t.fairway_holes;
   }

@@ -26,6 +26,12 @@ struct RoundTotals {
   bool operator==(const RoundTotals&) const = default;
 };
 
+// The digit of hole |i| (0-based) in a per-hole field; a non-digit or a missing position
+// counts 0.
+int HoleDigit(std::string_view text, size_t i);
+// True when hole |i| (0-based) of a flag field holds "*".
+bool HoleMarked(std::string_view flags, size_t i);
+
 // Both nines and their sum, whatever the round type; the caller shows the nines its round
 // type covers (a front-nine round only the front values, and so on).
 // |hole_par| is the course record's 18 hole pars.

@@ -132,10 +132,11 @@ inline std::string FatalScreenPattern(const std::string& message) {
 }
 
 // The platform of one report program run: the three data files with a complete course (every
-// hole par 4, "PINE VALLEY", "SATURDAY GROUP"), DATE.CTL holding 12122026, and a print file.
+// hole par 4 unless |hole_par| says otherwise, the same for every tee area, "PINE VALLEY",
+// "SATURDAY GROUP"), DATE.CTL holding 12122026, and a print file.
 class ReportTestBed {
  public:
-  ReportTestBed() {
+  explicit ReportTestBed(const std::string& hole_par = std::string(18, '4')) {
     EXPECT_TRUE(CreateDataFiles(*store_).exact_ok());
     std::vector<std::string> course;
     for (std::string_view tee_area : kTeeAreas) {
@@ -143,7 +144,7 @@ class ReportTestBed {
       record.tee_area = std::string(tee_area);
       record.course_name = PadTo("PINE VALLEY", 25);
       record.group_name = PadTo("SATURDAY GROUP", 25);
-      record.hole_par = std::string(18, '4');
+      record.hole_par = hole_par;
       UpdateParTotals(&record);
       course.push_back(record.Format());
     }
@@ -156,6 +157,8 @@ class ReportTestBed {
 
   HaltTerminal& terminal() { return terminal_; }
   FaultyIndexedFileStore& faults() { return faulty_; }
+  platform::IndexedFileStore& store() { return *store_; }
+  TestTextFiles& text_files() { return text_files_; }
 
   // Makes the program |name| over this platform, runs |run| on it and ends it (files
   // closed); returns the return code.

@@ -1,0 +1,97 @@
+// The pages of the hole summary.
+#include "hole_summary/hole_pages.h"
+
+#include <string>
+
+#include "shared/edit_pattern.h"
+#include "shared/member_file.h"
+#include "shared/record_text.h"
+#include "shared/report_frame.h"
+#include "shared/stats_pages.h"
+
+namespace hole_summary {
+namespace {
+
+using shared::Advance;
+using shared::PrintText;
+
+constexpr shared::StatsHeading kHeading{
+    "*** HOLE SUMMARY ***", 31,
+    "Hole   Times    Avg    Avg   Avg   Fwy   GIR       Eagle  Bird   Par Bogey   Dbl",
+    "   Par  Plyd  Score To Par Putts     %     %   Pen  <=-2    -1     0    +1  >=+2"};
+
+// The column each figure ends in.
+constexpr int kLabelEnd = 2;
+constexpr int kParEnd = 6;
+constexpr int kPlayedEnd = 12;
+constexpr int kScoreEnd = 19;
+constexpr int kToParEnd = 26;
+constexpr int kPuttsEnd = 32;
+constexpr int kFairwayEnd = 38;
+constexpr int kGirEnd = 44;
+constexpr int kPenaltiesEnd = 50;
+constexpr int kClassEnds[shared::kHoleClasses] = {56, 62, 68, 74, 80};
+
+std::string TeeAreaWord(const std::string& tee_area) {
+  // The tee area names of the printed reports.
+  if (tee_area == "1") return "FRONT";
+  if (tee_area == "2") return "MIDDLE";
+  return "BACK";
+}
+
+PrintText BlockHeading(const HoleBlock& block) {
+  PrintText line;
+  if (block.member_id.empty()) {
+    line.Put(1, "ALL MEMBERS");
+  } else {
+    line.Put(1, "Member ID:")
+        .Put(12, shared::MemberNumberDisplay(block.member_id.substr(0, 4)))
+        .Put(17, "-")
+        .Put(19, block.member_id.substr(4, 1))
+        .Put(22, shared::PadTo(block.member_name, 30));
+  }
+  line.Put(54, TeeAreaWord(block.tee_area) + " TEES").Put(66, "Rounds:");
+  return shared::PutRight(line, 80, shared::EditCount(block.rounds, "ZZZ,ZZ9"));
+}
+
+}  // namespace
+
+PrintText HolePrintLine(const HoleLine& line) {
+  PrintText text;
+  if (line.label.size() <= 2) {
+    shared::PutRight(text, kLabelEnd, line.label);
+  } else {
+    text.Put(1, line.label);
+  }
+  shared::PutRight(text, kParEnd, line.par);
+  shared::PutRight(text, kPlayedEnd, line.played);
+  shared::PutRight(text, kScoreEnd, line.avg_score);
+  shared::PutRight(text, kToParEnd, line.avg_to_par);
+  shared::PutRight(text, kPuttsEnd, line.avg_putts);
+  shared::PutRight(text, kFairwayEnd, line.fairway_pct);
+  shared::PutRight(text, kGirEnd, line.gir_pct);
+  shared::PutRight(text, kPenaltiesEnd, line.penalties);
+  for (size_t c = 0; c < line.classes.size(); ++c) {
+    shared::PutRight(text, kClassEnds[c], line.classes[c]);
+  }
+  return text;
+}
+
+HolePages::HolePages(shared::ReportPrinter& printer, const shared::CourseRecord& course,
+                     const shared::RoundSelection& selection)
+    : printer_(printer), course_(course), selection_(selection) {
+  printer_.set_page_number(0);
+  printer_.set_line_counter(99);
+}
+
+void HolePages::PrintBlock(const HoleBlock& block) {
+  if (printer_.line_counter() > kBlockThreshold) {
+    shared::PrintStatsHeading(printer_, course_, kHeading, selection_);
+  }
+  printer_.Print(BlockHeading(block), Advance::kAfter2);
+  for (const HoleLine& line : HoleLines(block)) {
+    printer_.Print(HolePrintLine(line), Advance::kAfter1);
+  }
+}
+
+}  // namespace hole_summary

@@ -1,0 +1,33 @@
+// The printed hole summary: the page heading with "*** HOLE SUMMARY ***", and one block per
+// tee area (of the club or of a member): a heading line, the 18 hole lines, OUT, IN and TOT.
+#pragma once
+
+#include "hole_summary/hole_blocks.h"
+#include "shared/course_file.h"
+#include "shared/report_printer.h"
+
+namespace hole_summary {
+
+// A block of 23 lines (its heading after 2, then 21 lines after 1) starts on a new page when
+// the line counter is above this, so that its last line is at most line 61.
+inline constexpr int kBlockThreshold = 38;
+
+class HolePages {
+ public:
+  // |course| gives the names of the page heading. The printer must outlive the pages.
+  HolePages(shared::ReportPrinter& printer, const shared::CourseRecord& course,
+            const shared::RoundSelection& selection);
+
+  // The first page starts with the first block; pages are numbered from 1.
+  void PrintBlock(const HoleBlock& block);
+
+ private:
+  shared::ReportPrinter& printer_;
+  shared::CourseRecord course_;
+  shared::RoundSelection selection_;
+};
+
+// One line of a block as printed (hole or OUT/IN/TOT figures in their columns).
+shared::PrintText HolePrintLine(const HoleLine& line);
+
+}  // namespace hole_summary

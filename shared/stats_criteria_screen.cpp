@@ -1,0 +1,203 @@
+// The criteria screen of the statistics reports and the checks of its fields.
+#include "shared/stats_criteria_screen.h"
+
+#include <string>
+
+#include "platform/field_entry.h"
+#include "shared/date_check.h"
+#include "shared/member_file.h"
+#include "shared/period_fields.h"
+#include "shared/screen_frame.h"
+#include "shared/screen_texts.h"
+
+namespace shared {
+namespace {
+
+constexpr int kMemberLine = 11;
+constexpr int kStartNumberCol = 28;
+constexpr int kStartSuffixCol = 35;
+constexpr int kStopNumberCol = 52;
+constexpr int kStopSuffixCol = 59;
+constexpr PeriodPlace kPeriod{14, 26, 49};
+constexpr int kTeeLine = 17;
+constexpr int kTypeLine = 18;
+constexpr int kFlagCols[3] = {38, 52, 68};
+constexpr int kChoiceCol = 68;
+
+constexpr ScreenText kTexts[] = {
+    {10, 10, "MEMBER RANGE:"},
+    {11, 15, "START MEMBER"},
+    {11, 33, "-"},
+    {11, 40, "STOP MEMBER"},
+    {11, 57, "-"},
+    {13, 10, "PLAY PERIOD:"},
+    {14, 15, "BEGIN DATE"},
+    {14, 40, "END DATE"},
+    {16, 10, "INCLUDE (Y/N):"},
+    {17, 15, "TEE AREAS  :"},
+    {17, 30, "FRONT"},
+    {17, 45, "MIDDLE"},
+    {17, 60, "BACK"},
+    {20, 20, "[Please Enter Selection Criteria At Cursor]"},
+};
+constexpr ScreenText kTypeTexts[] = {
+    {18, 15, "TYPE ROUNDS:"},
+    {18, 30, "FRONT-9"},
+    {18, 45, "BACK-9"},
+    {18, 60, "18-HOLE"},
+};
+
+platform::KeyStatus Accept(platform::Terminal& terminal, int line, int col, int length,
+                           platform::FieldKind kind, std::string* value) {
+  return platform::AcceptField(terminal, platform::Field{line, col, length, kind, true}, value);
+}
+
+// A blank member number ("0000") is shown as four blanks.
+std::string NumberShown(const std::string& number) {
+  return number == "0000" ? std::string(4, ' ') : MemberNumberDisplay(number);
+}
+
+}  // namespace
+
+StatsCriteriaScreen::StatsCriteriaScreen(Program& program, const StatsScreenLayout& layout,
+                                         StatsCriteria& criteria)
+    : program_(program), terminal_(program.terminal()), layout_(layout), criteria_(criteria) {}
+
+void StatsCriteriaScreen::Paint(const CourseRecord& course) {
+  PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
+                   kBannerMembersAndReports, course.course_name, course.group_name);
+  terminal_.Display(8, layout_.title_col, layout_.title);
+  DisplayTexts(terminal_, kTexts);
+  if (layout_.round_types) DisplayTexts(terminal_, kTypeTexts);
+  terminal_.Display(layout_.choice_line, 15, layout_.choice_label);
+  terminal_.Display(layout_.choice_line, 30, layout_.choice_options);
+  ShowNumber(kStartNumberCol, criteria_.start_number);
+  terminal_.Display(kMemberLine, kStartSuffixCol, criteria_.start_suffix, true);
+  ShowNumber(kStopNumberCol, criteria_.stop_number);
+  terminal_.Display(kMemberLine, kStopSuffixCol, criteria_.stop_suffix, true);
+  terminal_.Display(kPeriod.line, kPeriod.begin_col, EntryToDisplay(criteria_.begin_date), true);
+  terminal_.Display(kPeriod.line, kPeriod.end_col, EntryToDisplay(criteria_.end_date), true);
+  for (size_t flag = 0; flag < (layout_.round_types ? 6u : 3u); ++flag) ShowFlag(flag);
+  terminal_.Display(layout_.choice_line, kChoiceCol, criteria_.choice, true);
+}
+
+void StatsCriteriaScreen::ShowProcessing() {
+  terminal_.Display(kStatsMemberPlace.line, 20, std::string(50, ' '));
+  terminal_.Display(kStatsMemberPlace.line, 22, "Processing...");
+}
+
+void StatsCriteriaScreen::ShowNumber(int col, const std::string& number) {
+  terminal_.Display(kMemberLine, col, NumberShown(number), true);
+}
+
+void StatsCriteriaScreen::ShowFlag(size_t flag) {
+  terminal_.Display(flag < 3 ? kTeeLine : kTypeLine, kFlagCols[flag % 3], criteria_.flags[flag],
+                    true);
+}
+
+int StatsCriteriaScreen::Refuse(std::string_view message, int next) {
+  MessageAndPause(terminal_, message);
+  ShowMessage(terminal_, kLegendPreviousQuit);
+  return next;
+}
+
+CriteriaField StatsCriteriaScreen::NumberField(int number, int col, std::string* value) {
+  CriteriaField field;
+  field.enter = [this, col, value] {
+    // Offered with its leading zeros blank (a blank number all blank), taken right-aligned.
+    *value = NumberShown(*value);
+    return Accept(terminal_, kMemberLine, col, 4, platform::FieldKind::kNumber, value);
+  };
+  field.check = [number] { return number + 1; };
+  field.show = [this, col, value] { ShowNumber(col, *value); };
+  return field;
+}
+
+CriteriaField StatsCriteriaScreen::SuffixField(int number, int col,
+                                               const std::string* member_number,
+                                               std::string* value) {
+  CriteriaField field;
+  field.enter = [this, col, value] {
+    return Accept(terminal_, kMemberLine, col, 1, platform::FieldKind::kDigit, value);
+  };
+  field.check = [this, number, member_number, value] {
+    // A blank member number stands for the lowest or highest member, whatever its suffix.
+    if (*value == "0" && *member_number != "0000") return Refuse(kMustNotBeZero, number);
+    // The stop suffix completes the range: it must not run backwards.
+    if (number == 4 && criteria_.start_id() > criteria_.stop_id()) {
+      return Refuse(kStartAfterStop, 1);
+    }
+    return number + 1;
+  };
+  return field;
+}
+
+CriteriaField StatsCriteriaScreen::FlagField(int number, size_t flag) {
+  std::string* value = &criteria_.flags[flag];
+  const int line = flag < 3 ? kTeeLine : kTypeLine;
+  const int col = kFlagCols[flag % 3];
+  CriteriaField field;
+  field.enter = [this, line, col, value] {
+    return Accept(terminal_, line, col, 1, platform::FieldKind::kText, value);
+  };
+  field.check = [this, number, flag, value] {
+    if (*value == "Y" || *value == "y") {
+      *value = "Y";
+    } else if (*value == "N" || *value == "n") {
+      *value = "N";
+    } else {
+      // Anything else (a blank too) stores "Y" and asks again.
+      *value = "Y";
+      ShowFlag(flag);
+      return Refuse(kMustBeYOrN, number);
+    }
+    return number + 1;
+  };
+  field.show = [this, flag] { ShowFlag(flag); };
+  return field;
+}
+
+CriteriaField StatsCriteriaScreen::ChoiceField(int number) {
+  std::string* value = &criteria_.choice;
+  CriteriaField field;
+  field.enter = [this, value] {
+    return Accept(terminal_, layout_.choice_line, kChoiceCol, 1, platform::FieldKind::kText,
+                  value);
+  };
+  field.check = [this, number, value] {
+    const char typed = (*value)[0] >= 'a' && (*value)[0] <= 'z'
+                           ? static_cast<char>((*value)[0] - 'a' + 'A')
+                           : (*value)[0];
+    // The character typed stays in the field when it is not one of the answers.
+    if (typed == ' ' || layout_.letters.find(typed) == std::string_view::npos) {
+      return Refuse(layout_.choice_message, number);
+    }
+    *value = std::string(1, typed);
+    return number + 1;
+  };
+  field.show = [this, value] {
+    terminal_.Display(layout_.choice_line, kChoiceCol, *value, true);
+  };
+  return field;
+}
+
+std::vector<CriteriaField> StatsCriteriaScreen::Fields() {
+  std::vector<CriteriaField> fields = {
+      NumberField(1, kStartNumberCol, &criteria_.start_number),
+      SuffixField(2, kStartSuffixCol, &criteria_.start_number, &criteria_.start_suffix),
+      NumberField(3, kStopNumberCol, &criteria_.stop_number),
+      SuffixField(4, kStopSuffixCol, &criteria_.stop_number, &criteria_.stop_suffix),
+  };
+  for (CriteriaField& date : PeriodFields(terminal_, kLegendPreviousQuit, kPeriod, 5,
+                                          &criteria_.begin_date, &criteria_.end_date)) {
+    fields.push_back(std::move(date));
+  }
+  const size_t flags = layout_.round_types ? 6 : 3;
+  for (size_t flag = 0; flag < flags; ++flag) {
+    fields.push_back(FlagField(7 + static_cast<int>(flag), flag));
+  }
+  fields.push_back(ChoiceField(static_cast<int>(fields.size()) + 1));
+  return fields;
+}
+
+}  // namespace shared
