@@ -111,11 +111,6 @@ void SummarizeHoles(shared::RunObserver& observer, const shared::StatsFiles& fil
       observer, files.rounds, files.members, criteria.selection,
       shared::kStatsMemberPlace,
       [&](const shared::MemberRecord& member, const shared::RoundRecord& round) {
-        if (round.tee_area != "1" && round.tee_area != "2" && round.tee_area != "3") {
-          // No course record gives the pars of such a tee area.
-          observer.FileError(shared::DataFile::kCourse, shared::FileOperation::kRead,
-                             platform::FileStatus::NotFound());
-        }
         if (by_member && member.member_id() != member_id) {
           if (!member_id.empty()) blocks.Finish(block);
           member_id = member.member_id();

@@ -8,6 +8,7 @@
 #include "shared/record_text.h"
 #include "shared/report_frame.h"
 #include "shared/stats_pages.h"
+#include "shared/tee_area_name.h"
 
 namespace hole_summary {
 namespace {
@@ -32,13 +33,6 @@ constexpr int kGirEnd = 44;
 constexpr int kPenaltiesEnd = 50;
 constexpr int kClassEnds[shared::kHoleClasses] = {56, 62, 68, 74, 80};
 
-std::string TeeAreaWord(const std::string& tee_area) {
-  // The tee area names of the printed reports.
-  if (tee_area == "1") return "FRONT";
-  if (tee_area == "2") return "MIDDLE";
-  return "BACK";
-}
-
 PrintText BlockHeading(const HoleBlock& block) {
   PrintText line;
   if (block.member_id.empty()) {
@@ -50,7 +44,7 @@ PrintText BlockHeading(const HoleBlock& block) {
         .Put(19, block.member_id.substr(4, 1))
         .Put(22, shared::PadTo(block.member_name, 30));
   }
-  line.Put(54, TeeAreaWord(block.tee_area) + " TEES").Put(66, "Rounds:");
+  line.Put(54, shared::TeeAreaPrintName(block.tee_area) + " TEES").Put(66, "Rounds:");
   return shared::PutRight(line, 80, shared::EditCount(block.rounds, "ZZZ,ZZ9"));
 }
 

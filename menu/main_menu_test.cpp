@@ -52,7 +52,7 @@ TEST_F(MainMenuTest, ScreenShowsEveryOptionAtItsPlace) {
 
 TEST_F(MainMenuTest, EveryChildLetterStartsItsProgramWithItsSwitchList) {
   // Lower case letters, each followed by Enter, then Z.
-  Select("a\nb\nc\nd\ne\nf\nh\ni\nj\nk\nl\nq\nt\nu\nv\nw\nx\nZ\n");
+  Select("a\nb\nc\nd\ne\nf\nh\ni\nj\nk\nl\nq\nr\ns\nt\nu\nv\nw\nx\nZ\n");
   const std::vector<CommandLine> expected = {
       {"/opt/pars/VORNGS01", "(+1+5)"}, {"/opt/pars/VORNGS01", "(+2+5)"},
       {"/opt/pars/VORNGS01", "(+3+5)"}, {"/opt/pars/VORNGS03", "(+5)"},
@@ -60,6 +60,7 @@ TEST_F(MainMenuTest, EveryChildLetterStartsItsProgramWithItsSwitchList) {
       {"/opt/pars/VORNGS05", "(+5)"},   {"/opt/pars/VORNGS06", "(+5)"},
       {"/opt/pars/VORNGS04", "(+1+5)"}, {"/opt/pars/VORNGS04", "(+2+5)"},
       {"/opt/pars/VORNGS04", "(+3+5)"}, {"/opt/pars/VORNGS07", "(+5)"},
+      {"/opt/pars/VORNGS08", "(+5)"},   {"/opt/pars/VORNGS09", "(+5)"},
       {"/opt/pars/VORNGS10", "(+1+5)"}, {"/opt/pars/VORNGS10", "(+2+5)"},
       {"/opt/pars/VORNGS11", "(+1+5)"}, {"/opt/pars/VORNGS11", "(+2+5)"},
       {"/opt/pars/VORNGS13", "(+5)"},
@@ -85,15 +86,6 @@ TEST_F(MainMenuTest, InvalidSelectionsRingTheBellAndRewriteThePrompt) {
             std::vector<std::string>(5, " Invalid Option!                        "));
   EXPECT_EQ(terminal.TextAt(24, 1, 20), " ENTER A SELECTION: ");
   EXPECT_EQ(terminal.TextAt(8, 2, 21), "A) Add Front-9 Rounds") << "the menu stays";
-  EXPECT_TRUE(runner.runs.empty());
-}
-
-TEST_F(MainMenuTest, OptionsOutsideTheSystemSayTheyAreNotAvailable) {
-  Select("r\ns\nz\n");
-  EXPECT_EQ(terminal.bells(), 2);
-  EXPECT_EQ(clock.line24_at_pause,
-            std::vector<std::string>(2, " Option Not Available!                  "));
-  EXPECT_EQ(terminal.TextAt(24, 1, 40), shared::PadTo(" ENTER A SELECTION: z", 40));
   EXPECT_TRUE(runner.runs.empty());
 }
 

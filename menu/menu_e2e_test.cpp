@@ -18,9 +18,9 @@ using e2e::PtyProgram;
 using e2e::WorkDir;
 
 const std::vector<std::string> kChildNames = {"VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04",
-                                              "VORNGS05", "VORNGS06", "VORNGS07", "VORNGS10",
-                                              "VORNGS11", "VORNGS12", "VORNGS13", "REBUILD",
-                                              "OPTIMIZE"};
+                                              "VORNGS05", "VORNGS06", "VORNGS07", "VORNGS08",
+                                              "VORNGS09", "VORNGS10", "VORNGS11", "VORNGS12",
+                                              "VORNGS13", "REBUILD",  "OPTIMIZE"};
 
 // A test installation directory: a copy of VORNGS00 and the recording program under the
 // name of every other program.
@@ -231,6 +231,7 @@ TEST_F(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
       {"H", dir + "VORNGS05 (+5)"},   {"i", dir + "VORNGS06 (+5)"},
       {"J", dir + "VORNGS04 (+1+5)"}, {"k", dir + "VORNGS04 (+2+5)"},
       {"L", dir + "VORNGS04 (+3+5)"}, {"q", dir + "VORNGS07 (+5)"},
+      {"R", dir + "VORNGS08 (+5)"},   {"s", dir + "VORNGS09 (+5)"},
       {"T", dir + "VORNGS10 (+1+5)"}, {"u", dir + "VORNGS10 (+2+5)"},
       {"X", dir + "VORNGS13 (+5)"},   {"a", dir + "VORNGS01 (+1+5)"},
       {"d", dir + "VORNGS03 (+5)"},   {"f", dir + "VORNGS12 (+5)"},
@@ -249,7 +250,7 @@ TEST_F(MenuE2eTest, EveryOptionLetterStartsItsProgramWithItsSwitchList) {
   EXPECT_EQ(menu->WaitExit(), 0);
 }
 
-TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
+TEST_F(MenuE2eTest, InvalidOptionsRingTheBellAndTheMenuStays) {
   ASSERT_TRUE(Start("2024-06-15"));
   AcceptDate(*menu);
   struct Case {
@@ -258,7 +259,6 @@ TEST_F(MenuE2eTest, InvalidAndUnavailableOptionsRingTheBellAndTheMenuStays) {
   } const cases[] = {
       {"1", " Invalid Option!"},       {"Y", " Invalid Option!"},
       {"\x1b", " Invalid Option!"},    {"", " Invalid Option!"},
-      {"r", " Option Not Available!"}, {"S", " Option Not Available!"},
   };
   int bells = menu->bells();
   for (const Case& c : cases) {

@@ -12,9 +12,9 @@
 namespace menu {
 
 // The installed files, tested in this order in the installation directory.
-inline constexpr std::array<std::string_view, 14> kInstalledFiles = {
-    "VORNGS00", "VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04", "VORNGS05", "VORNGS06",
-    "VORNGS07", "VORNGS10", "VORNGS11", "VORNGS12", "VORNGS13", "REBUILD",  "OPTIMIZE"};
+inline constexpr std::array<std::string_view, 16> kInstalledFiles = {
+    "VORNGS00", "VORNGS01", "VORNGS02", "VORNGS03", "VORNGS04", "VORNGS05", "VORNGS06", "VORNGS07",
+    "VORNGS08", "VORNGS09", "VORNGS10", "VORNGS11", "VORNGS12", "VORNGS13", "REBUILD",  "OPTIMIZE"};
 
 // The data files, tested in this order in the working directory.
 inline constexpr std::array<std::string_view, 3> kDataFiles = {"GOLFSTAT.DAT", "MEMBER.DAT",

@@ -49,6 +49,8 @@ TEST_F(StartUpChecksTest, LongInstallationDirectoryIsNamedBelowTheInstructions) 
                               "VORNGS05                 Not Installed!",
                               "VORNGS06                 Not Installed!",
                               "VORNGS07                 Not Installed!",
+                              "VORNGS08                 Not Installed!",
+                              "VORNGS09                 Not Installed!",
                               "VORNGS10                 Not Installed!",
                               "VORNGS11                 Not Installed!",
                               "VORNGS12                 Not Installed!",

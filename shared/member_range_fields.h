@@ -40,23 +40,32 @@ struct MemberRangeValues {
 // ZERO" with the enter pause and the legend, and the same field is entered again; once the
 // stop suffix is in, a start member ID above the stop member ID shows "Start Member Must
 // Not Be Greater Than Stop Member!" with the pause and the legend, and the walk goes back
-// to the start member number. The terminal and the values must outlive the fields.
+// to the start member number. With |open_ends| a member number may be left blank (0000,
+// shown as four blanks): a blank start member is the lowest member ID, a blank stop member
+// the highest, and a blank number's suffix may be 0. The terminal and the values must
+// outlive the fields.
 std::vector<CriteriaField> MemberRangeFields(platform::Terminal& terminal, std::string_view legend,
                                              const MemberRangePlace& place, int first,
-                                             const MemberRangeValues& values);
+                                             const MemberRangeValues& values,
+                                             bool open_ends = false);
+
+// The member IDs of a range whose blank member numbers (0000) stand for the lowest ("00000")
+// and the highest ("99999") member ID.
+std::string OpenStartId(const std::string& number, const std::string& suffix);
+std::string OpenStopId(const std::string& number, const std::string& suffix);
 
 // The member range as fields 1-4 and the period (PeriodFields) as fields 5 and 6: the
-// criteria the reports over members and a period start with.
+// criteria the reports over members and a period start with (|open_ends| as above).
 std::vector<CriteriaField> RangeAndPeriodFields(platform::Terminal& terminal,
                                                 std::string_view legend,
                                                 const MemberRangePlace& range_place,
                                                 const MemberRangeValues& values,
                                                 const PeriodPlace& period_place, std::string* begin,
-                                                std::string* end);
+                                                std::string* end, bool open_ends = false);
 
 // The four parts as the criteria screen shows them, emphasised: the numbers with their
-// leading zeros blank, the suffixes as they are.
+// leading zeros blank (with |open_ends| a blank number all blank), the suffixes as they are.
 void ShowMemberRange(platform::Terminal& terminal, const MemberRangePlace& place,
-                     const MemberRangeValues& values);
+                     const MemberRangeValues& values, bool open_ends = false);
 
 }  // namespace shared

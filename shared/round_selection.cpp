@@ -104,6 +104,11 @@ void ScanSelectedRounds(RunObserver& observer, RoundFile& rounds, MemberFile& me
       observer.Showing(place.line, place.col + 7, member->member_suffix, true);
     }
     if (!selection.Selects(round)) continue;
+    // The statistics take the pars from the course record of the round's tee area; no
+    // record "1"-"3" gives them for another value.
+    if (round.tee_area != "1" && round.tee_area != "2" && round.tee_area != "3") {
+      observer.FileError(DataFile::kCourse, FileOperation::kRead, FileStatus::NotFound());
+    }
     observer.Selected();
     visit(*member, round);
   }

@@ -55,7 +55,8 @@ using SelectedRoundVisitor = std::function<void(const MemberRecord&, const Round
 // |selection| selects, in that order. Tells |observer| each member read (at |place|) and
 // each selected round; the halt check comes before every round read. A file status the scan
 // cannot handle goes to observer.FileError ("GOLFSTAT FILE READ ERROR = ",
-// "MEMBER FILE READ ERROR = ").
+// "MEMBER FILE READ ERROR = "); so does a selected round of a tee area other than "1"-"3",
+// which no course record gives the pars of ("COURSE FILE READ ERROR = " 23).
 void ScanSelectedRounds(RunObserver& observer, RoundFile& rounds, MemberFile& members,
                         const RoundSelection& selection, const MemberShowPlace& place,
                         const SelectedRoundVisitor& visit);

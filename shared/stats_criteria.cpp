@@ -2,16 +2,13 @@
 #include "shared/stats_criteria.h"
 
 #include "shared/date_check.h"
+#include "shared/member_range_fields.h"
 
 namespace shared {
 
-std::string StatsCriteria::start_id() const {
-  return start_number == "0000" ? "00000" : start_number + start_suffix;
-}
+std::string StatsCriteria::start_id() const { return OpenStartId(start_number, start_suffix); }
 
-std::string StatsCriteria::stop_id() const {
-  return stop_number == "0000" ? "99999" : stop_number + stop_suffix;
-}
+std::string StatsCriteria::stop_id() const { return OpenStopId(stop_number, stop_suffix); }
 
 RoundSelection StatsCriteria::Selection() const {
   RoundSelection selection;

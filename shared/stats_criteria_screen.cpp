@@ -5,7 +5,6 @@
 
 #include "platform/field_entry.h"
 #include "shared/date_check.h"
-#include "shared/member_file.h"
 #include "shared/period_fields.h"
 #include "shared/screen_frame.h"
 #include "shared/screen_texts.h"
@@ -13,11 +12,7 @@
 namespace shared {
 namespace {
 
-constexpr int kMemberLine = 11;
-constexpr int kStartNumberCol = 28;
-constexpr int kStartSuffixCol = 35;
-constexpr int kStopNumberCol = 52;
-constexpr int kStopSuffixCol = 59;
+constexpr MemberRangePlace kRange{11, 28, 35, 52, 59};
 constexpr PeriodPlace kPeriod{14, 26, 49};
 constexpr int kTeeLine = 17;
 constexpr int kTypeLine = 18;
@@ -52,11 +47,6 @@ platform::KeyStatus Accept(platform::Terminal& terminal, int line, int col, int 
   return platform::AcceptField(terminal, platform::Field{line, col, length, kind, true}, value);
 }
 
-// A blank member number ("0000") is shown as four blanks.
-std::string NumberShown(const std::string& number) {
-  return number == "0000" ? std::string(4, ' ') : MemberNumberDisplay(number);
-}
-
 }  // namespace
 
 StatsCriteriaScreen::StatsCriteriaScreen(Program& program, const StatsScreenLayout& layout,
@@ -71,10 +61,7 @@ void StatsCriteriaScreen::Paint(const CourseRecord& course) {
   if (layout_.round_types) DisplayTexts(terminal_, kTypeTexts);
   terminal_.Display(layout_.choice_line, 15, layout_.choice_label);
   terminal_.Display(layout_.choice_line, 30, layout_.choice_options);
-  ShowNumber(kStartNumberCol, criteria_.start_number);
-  terminal_.Display(kMemberLine, kStartSuffixCol, criteria_.start_suffix, true);
-  ShowNumber(kStopNumberCol, criteria_.stop_number);
-  terminal_.Display(kMemberLine, kStopSuffixCol, criteria_.stop_suffix, true);
+  ShowMemberRange(terminal_, kRange, RangeValues(), /*open_ends=*/true);
   terminal_.Display(kPeriod.line, kPeriod.begin_col, EntryToDisplay(criteria_.begin_date), true);
   terminal_.Display(kPeriod.line, kPeriod.end_col, EntryToDisplay(criteria_.end_date), true);
   for (size_t flag = 0; flag < (layout_.round_types ? 6u : 3u); ++flag) ShowFlag(flag);
@@ -86,8 +73,9 @@ void StatsCriteriaScreen::ShowProcessing() {
   terminal_.Display(kStatsMemberPlace.line, 22, "Processing...");
 }
 
-void StatsCriteriaScreen::ShowNumber(int col, const std::string& number) {
-  terminal_.Display(kMemberLine, col, NumberShown(number), true);
+MemberRangeValues StatsCriteriaScreen::RangeValues() {
+  return {&criteria_.start_number, &criteria_.start_suffix, &criteria_.stop_number,
+          &criteria_.stop_suffix};
 }
 
 void StatsCriteriaScreen::ShowFlag(size_t flag) {
@@ -99,37 +87,6 @@ int StatsCriteriaScreen::Refuse(std::string_view message, int next) {
   MessageAndPause(terminal_, message);
   ShowMessage(terminal_, kLegendPreviousQuit);
   return next;
-}
-
-CriteriaField StatsCriteriaScreen::NumberField(int number, int col, std::string* value) {
-  CriteriaField field;
-  field.enter = [this, col, value] {
-    // Offered with its leading zeros blank (a blank number all blank), taken right-aligned.
-    *value = NumberShown(*value);
-    return Accept(terminal_, kMemberLine, col, 4, platform::FieldKind::kNumber, value);
-  };
-  field.check = [number] { return number + 1; };
-  field.show = [this, col, value] { ShowNumber(col, *value); };
-  return field;
-}
-
-CriteriaField StatsCriteriaScreen::SuffixField(int number, int col,
-                                               const std::string* member_number,
-                                               std::string* value) {
-  CriteriaField field;
-  field.enter = [this, col, value] {
-    return Accept(terminal_, kMemberLine, col, 1, platform::FieldKind::kDigit, value);
-  };
-  field.check = [this, number, member_number, value] {
-    // A blank member number stands for the lowest or highest member, whatever its suffix.
-    if (*value == "0" && *member_number != "0000") return Refuse(kMustNotBeZero, number);
-    // The stop suffix completes the range: it must not run backwards.
-    if (number == 4 && criteria_.start_id() > criteria_.stop_id()) {
-      return Refuse(kStartAfterStop, 1);
-    }
-    return number + 1;
-  };
-  return field;
 }
 
 CriteriaField StatsCriteriaScreen::FlagField(int number, size_t flag) {
@@ -182,16 +139,9 @@ CriteriaField StatsCriteriaScreen::ChoiceField(int number) {
 }
 
 std::vector<CriteriaField> StatsCriteriaScreen::Fields() {
-  std::vector<CriteriaField> fields = {
-      NumberField(1, kStartNumberCol, &criteria_.start_number),
-      SuffixField(2, kStartSuffixCol, &criteria_.start_number, &criteria_.start_suffix),
-      NumberField(3, kStopNumberCol, &criteria_.stop_number),
-      SuffixField(4, kStopSuffixCol, &criteria_.stop_number, &criteria_.stop_suffix),
-  };
-  for (CriteriaField& date : PeriodFields(terminal_, kLegendPreviousQuit, kPeriod, 5,
-                                          &criteria_.begin_date, &criteria_.end_date)) {
-    fields.push_back(std::move(date));
-  }
+  std::vector<CriteriaField> fields =
+      RangeAndPeriodFields(terminal_, kLegendPreviousQuit, kRange, RangeValues(), kPeriod,
+                           &criteria_.begin_date, &criteria_.end_date, /*open_ends=*/true);
   const size_t flags = layout_.round_types ? 6 : 3;
   for (size_t flag = 0; flag < flags; ++flag) {
     fields.push_back(FlagField(7 + static_cast<int>(flag), flag));

@@ -9,15 +9,14 @@
 
 #include "platform/terminal.h"
 #include "shared/course_file.h"
+#include "shared/member_range_fields.h"
 #include "shared/program.h"
+#include "shared/report_frame.h"
 #include "shared/report_walk.h"
 #include "shared/stats_criteria.h"
 
 namespace shared {
 
-inline constexpr std::string_view kMustNotBeZero = "MUST NOT BE ZERO";
-inline constexpr std::string_view kStartAfterStop =
-    "Start Member Must Not Be Greater Than Stop Member!";
 inline constexpr std::string_view kMustBeYOrN = "MUST BE 'Y' OR 'N'";
 
 // What tells one statistics screen from the other.
@@ -34,6 +33,10 @@ struct StatsScreenLayout {
   std::string_view letters;
   std::string_view choice_message;
 };
+
+// The run display of the statistics reports: "Golf Rounds Selected:" and the counter at
+// line 23 column 25 (ZZZ,ZZ9), "Press H to Halt", as the round detail report.
+inline constexpr RunDisplayLayout kStatsDisplay = kDetailReportDisplay;
 
 class StatsCriteriaScreen {
  public:
@@ -56,14 +59,12 @@ class StatsCriteriaScreen {
   void ShowProcessing();
 
  private:
-  void ShowNumber(int col, const std::string& number);
   void ShowFlag(size_t flag);
-  CriteriaField NumberField(int number, int col, std::string* value);
-  CriteriaField SuffixField(int number, int col, const std::string* member_number,
-                            std::string* value);
   CriteriaField FlagField(int number, size_t flag);
   CriteriaField ChoiceField(int number);
   int Refuse(std::string_view message, int next);
+
+  MemberRangeValues RangeValues();
 
   Program& program_;
   platform::Terminal& terminal_;

@@ -77,6 +77,29 @@ inline std::vector<RoundRecord> ClubRounds() {
   };
 }
 
+// The three course records of the club (formatted), named as the report test bed names them.
+inline std::vector<std::string> ClubCourseRecords() {
+  std::vector<std::string> records;
+  for (std::string_view tee_area : kTeeAreas) {
+    CourseRecord record;
+    record.tee_area = std::string(tee_area);
+    record.course_name = PadTo("PINE VALLEY", 25);
+    record.group_name = PadTo("SATURDAY GROUP", 25);
+    record.hole_par = kClubPars;
+    UpdateParTotals(&record);
+    records.push_back(record.Format());
+  }
+  return records;
+}
+
+// Records formatted for a data file.
+template <typename Record>
+std::vector<std::string> Formatted(const std::vector<Record>& records) {
+  std::vector<std::string> texts;
+  for (const Record& record : records) texts.push_back(record.Format());
+  return texts;
+}
+
 // The selection the club's tests start from: 01/01/2023 to 12/31/2023, every member, every
 // tee area and round type but the BACK tee area.
 inline RoundSelection ClubSelection() {

@@ -1,0 +1,84 @@
+// End-to-end tests of VORNGS08 in a pseudo-terminal: the summary by member printed to the file
+// PARSCRIBE_PRINTER names, and a halt with H.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "shared/test_print_pages.h"
+#include "shared/test_stats_club.h"
+#include "tests/e2e/pty_harness.h"
+#include "tests/e2e/work_dir.h"
+
+namespace hole_summary {
+namespace {
+
+using e2e::PtyProgram;
+
+// Every member, 01/01/2023 to 12/31/2023, FRONT and MIDDLE tees, by |by|, Y to start.
+std::string CriteriaKeys(const std::string& by) {
+  return "\r\r\r\r01012023\r12312023\rY\rY\rN\r" + by + "\rY\r";
+}
+
+class HoleSummaryE2eTest : public ::testing::Test {
+ protected:
+  HoleSummaryE2eTest() {
+    dir_.InitReady();
+    dir_.Load("COURSE.DAT", shared::ClubCourseRecords());
+    dir_.Load("MEMBER.DAT", shared::Formatted(shared::ClubMembers()));
+    dir_.Load("GOLFSTAT.DAT", shared::Formatted(shared::ClubRounds()));
+  }
+
+  std::unique_ptr<PtyProgram> Start() {
+    e2e::RunOptions options;
+    options.program = "VORNGS08";
+    options.args = {"(+5)"};
+    options.working_dir = dir_.path();
+    options.env = {{"PARSCRIBE_PRINTER", dir_.File("PRINTER.PRN")}};
+    auto p = PtyProgram::Start(options);
+    EXPECT_NE(p, nullptr);
+    return p;
+  }
+
+  e2e::WorkDir dir_;
+};
+
+TEST_F(HoleSummaryE2eTest, SummaryByMemberToThePrinterFile) {
+  auto p = Start();
+  ASSERT_TRUE(p->WaitFor("*** HOLE SUMMARY ***", 8, 31));
+  ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+  p->Type(CriteriaKeys("M"));
+  ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
+  EXPECT_EQ(p->TextAt(23, 3, 29), "Golf Rounds Selected:       3");
+  EXPECT_EQ(p->TextAt(20, 22, 22), "Processing...    3 - 1");
+  EXPECT_TRUE(p->CellAt(23, 54).bold);
+  p->Enter();
+  EXPECT_EQ(p->WaitExit(), 0);
+  const shared::PrintPages pages(dir_.ReadText("PRINTER.PRN"));
+  ASSERT_EQ(pages.page_count(), 3) << pages.Dump();
+  EXPECT_EQ(pages.At(1, 5, 31, 20), "*** HOLE SUMMARY ***");
+  EXPECT_EQ(pages.At(1, 13, 1, 30), "Member ID:    1 - 1  ADAMS, AL");
+  EXPECT_EQ(pages.Line(1, 32),
+            "OUT 36     9  40.00  +4.00 18.00  50.0  55.6     2     1     0     5     1     2");
+  EXPECT_EQ(pages.At(2, 13, 1, 30), "Member ID:    3 - 1  CLARK, CY");
+  EXPECT_EQ(pages.Line(2, 34),
+            "TOT 72    18  76.00  +4.00 36.00  43.8  72.2     1     0     1    12     5     0");
+  EXPECT_EQ(pages.Line(3, 1), std::string(27, ' ') + " *** END OF REPORT ***");
+}
+
+TEST_F(HoleSummaryE2eTest, HaltWithHPrintsTheCancelLineAndEndsWithCode9) {
+  auto p = Start();
+  ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+  // H is waiting before the run starts: the first halt check takes it.
+  p->Type(CriteriaKeys("C") + "H");
+  ASSERT_TRUE(p->WaitFor("Job Cancelled!", 23, 47));
+  EXPECT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
+  p->Enter();
+  EXPECT_EQ(p->WaitExit(), 9);
+  const shared::PrintPages pages(dir_.ReadText("PRINTER.PRN"));
+  ASSERT_GE(pages.page_count(), 1) << pages.Dump();
+  EXPECT_EQ(pages.Line(pages.page_count(), 1), std::string(27, ' ') + "*** REPORT CANCELLED ***");
+}
+
+}  // namespace
+}  // namespace hole_summary
