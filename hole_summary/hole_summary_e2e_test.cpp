@@ -5,10 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "shared/test_print_pages.h"
-#include "shared/test_stats_club.h"
-#include "tests/e2e/pty_harness.h"
-#include "tests/e2e/work_dir.h"
+#include "shared/test_stats_e2e.h"
 
 namespace hole_summary {
 namespace {
@@ -20,27 +17,9 @@ std::string CriteriaKeys(const std::string& by) {
   return "\r\r\r\r01012023\r12312023\rY\rY\rN\r" + by + "\rY\r";
 }
 
-class HoleSummaryE2eTest : public ::testing::Test {
+class HoleSummaryE2eTest : public shared::StatsClubE2eTest {
  protected:
-  HoleSummaryE2eTest() {
-    dir_.InitReady();
-    dir_.Load("COURSE.DAT", shared::ClubCourseRecords());
-    dir_.Load("MEMBER.DAT", shared::Formatted(shared::ClubMembers()));
-    dir_.Load("GOLFSTAT.DAT", shared::Formatted(shared::ClubRounds()));
-  }
-
-  std::unique_ptr<PtyProgram> Start() {
-    e2e::RunOptions options;
-    options.program = "VORNGS08";
-    options.args = {"(+5)"};
-    options.working_dir = dir_.path();
-    options.env = {{"PARSCRIBE_PRINTER", dir_.File("PRINTER.PRN")}};
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
-  }
-
-  e2e::WorkDir dir_;
+  std::unique_ptr<PtyProgram> Start() { return StatsClubE2eTest::Start("VORNGS08"); }
 };
 
 TEST_F(HoleSummaryE2eTest, SummaryByMemberToThePrinterFile) {
@@ -54,7 +33,7 @@ TEST_F(HoleSummaryE2eTest, SummaryByMemberToThePrinterFile) {
   EXPECT_TRUE(p->CellAt(23, 54).bold);
   p->Enter();
   EXPECT_EQ(p->WaitExit(), 0);
-  const shared::PrintPages pages(dir_.ReadText("PRINTER.PRN"));
+  const shared::PrintPages pages = Printed();
   ASSERT_EQ(pages.page_count(), 3) << pages.Dump();
   EXPECT_EQ(pages.At(1, 5, 31, 20), "*** HOLE SUMMARY ***");
   EXPECT_EQ(pages.At(1, 13, 1, 30), "Member ID:    1 - 1  ADAMS, AL");
@@ -75,7 +54,7 @@ TEST_F(HoleSummaryE2eTest, HaltWithHPrintsTheCancelLineAndEndsWithCode9) {
   EXPECT_TRUE(p->WaitFor("Press [Enter]", 23, 64));
   p->Enter();
   EXPECT_EQ(p->WaitExit(), 9);
-  const shared::PrintPages pages(dir_.ReadText("PRINTER.PRN"));
+  const shared::PrintPages pages = Printed();
   ASSERT_GE(pages.page_count(), 1) << pages.Dump();
   EXPECT_EQ(pages.Line(pages.page_count(), 1), std::string(27, ' ') + "*** REPORT CANCELLED ***");
 }

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "hole_summary/hole_summary.h"
-#include "shared/launch.h"
-#include "shared/test_report_bed.h"
 #include "shared/test_stats_club.h"
 
 namespace hole_summary::testing {
@@ -32,23 +30,10 @@ struct Typed {
   }
 };
 
-class TestBed : public shared::ReportTestBed {
+class TestBed : public shared::StatsProgramBed {
  public:
-  TestBed() : ReportTestBed(shared::kClubPars) {
-    Add(shared::ClubMembers());
-    Add(shared::ClubRounds());
-  }
-  // Runs VORNGS08 with |switch_list| on the keys scripted so far; returns its return code.
-  int Run(const char* switch_list = "(+5)") {
-    return RunProgram(kProgramName, [&](shared::Program& program) {
-      return RunWithPrintDevice(program, shared::Switches::Parse(switch_list), PrintOpener());
-    });
-  }
-  // Types |typed|, then Enter at the pause after "DONE!".
-  int RunReport(const Typed& typed) {
-    terminal().Script(typed.Keys() + "<Enter>");
-    return Run();
-  }
+  TestBed() : StatsProgramBed(kProgramName, RunWithPrintDevice) {}
+  int RunReport(const Typed& typed) { return RunKeys(typed.Keys()); }
 };
 
 }  // namespace hole_summary::testing

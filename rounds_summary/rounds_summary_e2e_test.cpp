@@ -5,37 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "shared/test_print_pages.h"
-#include "shared/test_stats_club.h"
-#include "tests/e2e/pty_harness.h"
-#include "tests/e2e/work_dir.h"
+#include "shared/test_stats_e2e.h"
 
 namespace rounds_summary {
 namespace {
 
 using e2e::PtyProgram;
 
-class RoundsSummaryE2eTest : public ::testing::Test {
+class RoundsSummaryE2eTest : public shared::StatsClubE2eTest {
  protected:
-  RoundsSummaryE2eTest() {
-    dir_.InitReady();
-    dir_.Load("COURSE.DAT", shared::ClubCourseRecords());
-    dir_.Load("MEMBER.DAT", shared::Formatted(shared::ClubMembers()));
-    dir_.Load("GOLFSTAT.DAT", shared::Formatted(shared::ClubRounds()));
-  }
-
-  std::unique_ptr<PtyProgram> Start() {
-    e2e::RunOptions options;
-    options.program = "VORNGS09";
-    options.args = {"(+5)"};
-    options.working_dir = dir_.path();
-    options.env = {{"PARSCRIBE_PRINTER", dir_.File("PRINTER.PRN")}};
-    auto p = PtyProgram::Start(options);
-    EXPECT_NE(p, nullptr);
-    return p;
-  }
-
-  e2e::WorkDir dir_;
+  std::unique_ptr<PtyProgram> Start() { return StatsClubE2eTest::Start("VORNGS09"); }
 };
 
 TEST_F(RoundsSummaryE2eTest, ExpandedSummaryToThePrinterFile) {
@@ -48,7 +27,7 @@ TEST_F(RoundsSummaryE2eTest, ExpandedSummaryToThePrinterFile) {
   EXPECT_EQ(p->TextAt(23, 3, 29), "Golf Rounds Selected:       3");
   p->Enter();
   EXPECT_EQ(p->WaitExit(), 0);
-  const shared::PrintPages pages(dir_.ReadText("PRINTER.PRN"));
+  const shared::PrintPages pages = Printed();
   ASSERT_EQ(pages.page_count(), 2) << pages.Dump();
   EXPECT_EQ(pages.Line(1, 13), "Member ID:    1 - 1  ADAMS, AL");
   EXPECT_EQ(pages.Line(1, 22), "Member ID:    3 - 1  CLARK, CY");

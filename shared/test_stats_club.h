@@ -21,6 +21,7 @@
 #include "platform/indexed_file.h"
 #include "shared/course_file.h"
 #include "shared/data_files.h"
+#include "shared/launch.h"
 #include "shared/member_file.h"
 #include "shared/report_run.h"
 #include "shared/round_file.h"
@@ -109,6 +110,33 @@ inline RoundSelection ClubSelection() {
   selection.tee_flags = "YYN";
   return selection;
 }
+
+// The report test bed with the club in place, running a statistics program by its
+// RunWithPrintDevice.
+class StatsProgramBed : public ReportTestBed {
+ public:
+  using ProgramRun = int (*)(Program&, const Switches&, const PrintDeviceOpener&);
+  StatsProgramBed(std::string_view name, ProgramRun run)
+      : ReportTestBed(kClubPars), name_(name), run_(run) {
+    Add(ClubMembers());
+    Add(ClubRounds());
+  }
+  // Runs the program with |switch_list| on the keys scripted so far; returns its return code.
+  int Run(const char* switch_list = "(+5)") {
+    return RunProgram(name_, [&](Program& program) {
+      return run_(program, Switches::Parse(switch_list), PrintOpener());
+    });
+  }
+  // Types |keys|, then Enter at the pause after "DONE!"; runs.
+  int RunKeys(const std::string& keys) {
+    terminal().Script(keys + "<Enter>");
+    return Run();
+  }
+
+ private:
+  std::string name_;
+  ProgramRun run_;
+};
 
 // What a run told its observer. A file error throws it (the real observers do not return).
 class TestObserver : public RunObserver {
