@@ -39,8 +39,8 @@ TEST_F(StartUpChecksTest, LongInstallationDirectoryIsNamedBelowTheInstructions) 
   system.installation_dir = "/home/secretary/parscribe/build/bin";
   CheckReport report;
   EXPECT_FALSE(InstallCheck(terminal, system, &report));
-  EXPECT_EQ(report.line, 19);
-  EXPECT_EQ(Lines(1, 18), (std::vector<std::string>{
+  EXPECT_EQ(report.line, 21);
+  EXPECT_EQ(Lines(1, 20), (std::vector<std::string>{
                               "VORNGS00                 Not Installed!",
                               "VORNGS01                 Not Installed!",
                               "VORNGS02                 Not Installed!",
@@ -62,7 +62,7 @@ TEST_F(StartUpChecksTest, LongInstallationDirectoryIsNamedBelowTheInstructions) 
                               "Please refer to Software Installation Instructions",
                               "Looked in: /home/secretary/parscribe/build/bin",
                           }));
-  EXPECT_EQ(terminal.TextAt(19, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(terminal.TextAt(21, 1, 80), std::string(80, ' '));
 }
 
 TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) {
@@ -70,7 +70,7 @@ TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) 
     int dir_length;
     int last_looked_in_line;
   } const cases[] = {
-      {300, 21},   // 312 characters on lines 18 to 21
+      {300, 23},   // 312 characters on lines 20 to 23
       {2000, 23},  // cut at line 23, leaving line 24 for the blank line
   };
   for (const Case& c : cases) {
@@ -79,7 +79,7 @@ TEST_F(StartUpChecksTest, VeryLongDirectoryIsContinuedAndTheReportEndsByLine24) 
     system.installation_dir = "/" + std::string(c.dir_length, 'd');
     CheckReport report;
     EXPECT_FALSE(InstallCheck(terminal, system, &report));
-    EXPECT_EQ(terminal.TextAt(18, 1, 21), "Looked in: /ddddddddd");
+    EXPECT_EQ(terminal.TextAt(20, 1, 21), "Looked in: /ddddddddd");
     EXPECT_EQ(terminal.TextAt(c.last_looked_in_line, 1, 1), "d");
     EXPECT_EQ(report.line, c.last_looked_in_line + 1);
     EXPECT_EQ(terminal.TextAt(report.line, 1, 80), std::string(80, ' '));
