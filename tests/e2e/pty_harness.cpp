@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <fstream>
@@ -174,20 +175,25 @@ struct PtyProgram::State {
   bool eof = false;  // the pty gave end of file / EIO: every writer has gone
   std::string slave_name;  // the program's side of the pty, to look for unread keys
 
-  // What was drawn: per line, each state it had, in order. A state lasts until the next one
-  // of its line begins. Events (each damaged rectangle) are numbered from 1; a mark is the
+  // What was drawn: per line, every change in order, so that each state the line had can be
+  // rebuilt. Events (each damaged or moved rectangle) are numbered from 1; a mark is the
   // number of the last event before it.
   static constexpr char32_t kWideRight = 0xFFFFFFFF;  // the right half of a wide character
-  struct LineState {
-    long from = 0;         // the event that began it
+  struct Change {
+    long event = 0;
+    int col = 0;           // the first column written (0-based); -1: the whole line anew
     std::u32string cells;  // the first code point of each cell; kWideRight, ' ' for blank
   };
-  std::vector<std::vector<LineState>> drawn;
-  std::vector<std::vector<char>> written;  // per line: columns written in its last state
-  static constexpr size_t kStatesKept = 1024;  // per line
-  bool forgotten = false;  // some line has let its oldest states go
+  struct LineRecord {
+    std::u32string current;                   // the line now
+    std::vector<Change> changes;              // in order
+    std::vector<std::u32string> checkpoints;  // [k]: the line before changes[k * kEvery]
+  };
+  static constexpr size_t kCheckpointEvery = 256;
+  static constexpr size_t kChangesKept = 16 * kCheckpointEvery;  // per line
+  std::vector<LineRecord> lines;
+  bool forgotten = false;  // some line has let its oldest changes go (a flood)
   long events = 0;
-  long last_mark = -1;
 
   ~State() {
     if (vt != nullptr) vterm_free(vt);
@@ -204,57 +210,56 @@ struct PtyProgram::State {
     return cell.chars[0];
   }
 
-  // A line's new contents join the record: |cells| once the columns |first| to |last|
-  // (exclusive) have been written. Writes that do not overwrite what the line's last state
-  // wrote, with no mark between, extend that state.
-  void Record(int row, int first, int last, long event, const std::u32string& cells) {
-    if (static_cast<int>(drawn.size()) < rows) {
-      drawn.resize(static_cast<size_t>(rows));
-      written.resize(static_cast<size_t>(rows));
+  static void Apply(const Change& change, std::u32string* line) {
+    if (change.col < 0) {
+      *line = change.cells;
+      return;
     }
-    std::vector<LineState>& states = drawn[static_cast<size_t>(row)];
-    std::vector<char>& in_state = written[static_cast<size_t>(row)];
-    bool extend = !states.empty() && states.back().from > last_mark &&
-                  states.back().cells.size() == cells.size() && in_state.size() == cells.size();
-    for (int col = first; extend && col < last; ++col) {
-      if (in_state[static_cast<size_t>(col)]) extend = false;
+    const size_t col = static_cast<size_t>(change.col);
+    if (line->size() < col + change.cells.size()) line->resize(col + change.cells.size(), U' ');
+    std::copy(change.cells.begin(), change.cells.end(), line->begin() + static_cast<long>(col));
+  }
+
+  LineRecord& RecordOf(int row) {
+    if (static_cast<int>(lines.size()) < rows) lines.resize(static_cast<size_t>(rows));
+    LineRecord& line = lines[static_cast<size_t>(row)];
+    if (line.current.empty()) line.current.assign(static_cast<size_t>(cols), U' ');
+    return line;
+  }
+
+  // |cells| written into line |row| from column |col| (0-based; -1: the whole line anew).
+  void Record(int row, int col, std::u32string cells, long event) {
+    LineRecord& line = RecordOf(row);
+    if (line.changes.size() % kCheckpointEvery == 0) line.checkpoints.push_back(line.current);
+    line.changes.push_back(Change{event, col, std::move(cells)});
+    Apply(line.changes.back(), &line.current);
+    if (line.changes.size() >= kChangesKept) {
+      // A program that floods the screen: the oldest half of the line's changes is let go.
+      const size_t drop = kChangesKept / 2;
+      line.changes.erase(line.changes.begin(), line.changes.begin() + static_cast<long>(drop));
+      line.checkpoints.erase(line.checkpoints.begin(),
+                             line.checkpoints.begin() + static_cast<long>(drop / kCheckpointEvery));
+      forgotten = true;
     }
-    if (extend) {
-      states.back().cells = cells;
-    } else {
-      if (states.size() >= kStatesKept) {
-        // A program that floods the screen: the oldest states of the line are let go.
-        states.erase(states.begin(), states.begin() + kStatesKept / 2);
-        forgotten = true;
-      }
-      states.push_back(LineState{event, cells});
-      in_state.assign(cells.size(), 0);
-    }
-    for (int col = first; col < last; ++col) in_state[static_cast<size_t>(col)] = 1;
   }
 
   // The current cells of line |row| as the record has them (blank before anything is drawn).
-  std::u32string RecordedCells(int row) const {
-    if (static_cast<size_t>(row) < drawn.size() && !drawn[static_cast<size_t>(row)].empty()) {
-      return drawn[static_cast<size_t>(row)].back().cells;
-    }
-    return std::u32string(static_cast<size_t>(cols), U' ');
-  }
+  std::u32string RecordedCells(int row) { return RecordOf(row).current; }
 
-  // A damaged rectangle: its lines as the screen holds them now.
+  // A damaged rectangle: its cells as the screen holds them now.
   static int OnDamage(VTermRect rect, void* user) {
     State& st = *static_cast<State*>(user);
     const long event = ++st.events;
     const int first = std::max(rect.start_col, 0);
     const int last = std::min(rect.end_col, st.cols);
     for (int row = std::max(rect.start_row, 0); row < std::min(rect.end_row, st.rows); ++row) {
-      std::u32string cells = st.RecordedCells(row);
-      const bool resized = cells.size() != static_cast<size_t>(st.cols);
-      cells.resize(static_cast<size_t>(st.cols), U' ');
+      // After a resize the whole line is taken anew.
+      const bool resized = st.RecordOf(row).current.size() != static_cast<size_t>(st.cols);
+      std::u32string cells;
       for (int col = resized ? 0 : first; col < (resized ? st.cols : last); ++col) {
-        cells[static_cast<size_t>(col)] = st.CellCode(row, col);
+        cells.push_back(st.CellCode(row, col));
       }
-      st.Record(row, first, last, event, cells);
+      st.Record(row, resized ? -1 : first, std::move(cells), event);
     }
     return 1;
   }
@@ -270,15 +275,13 @@ struct PtyProgram::State {
     for (int k = 0; k < height; ++k) {
       const int row = dest.start_row + k;
       if (row < 0 || row >= st.rows) continue;
-      std::u32string cells = st.RecordedCells(row);
-      cells.resize(static_cast<size_t>(st.cols), U' ');
       const std::u32string& from = moved[static_cast<size_t>(k)];
-      for (int c = 0; c < width; ++c) {
-        const size_t to_col = static_cast<size_t>(dest.start_col + c);
+      std::u32string cells;
+      for (int c = 0; c < width && dest.start_col + c < st.cols; ++c) {
         const size_t from_col = static_cast<size_t>(src.start_col + c);
-        if (to_col < cells.size()) cells[to_col] = from_col < from.size() ? from[from_col] : U' ';
+        cells.push_back(from_col < from.size() ? from[from_col] : U' ');
       }
-      st.Record(row, dest.start_col, std::min(dest.end_col, st.cols), event, cells);
+      st.Record(row, dest.start_col, std::move(cells), event);
     }
     return 1;
   }
@@ -293,38 +296,57 @@ struct PtyProgram::State {
     return got == want;
   }
 
-  bool ShownSince(const std::u32string& want, int line, int col, long since) const {
+  // Calls |state| with each state line |line| had from the mark |since| on (the one it had
+  // at the mark first) until it returns true; true then.
+  bool EachStateSince(int line, long since,
+                      const std::function<bool(const std::u32string&)>& state) const {
     const int row = line - 1;
-    if (row < 0 || col < 1) return false;
-    if (static_cast<size_t>(row) >= drawn.size() || drawn[static_cast<size_t>(row)].empty()) {
+    if (row < 0 || static_cast<size_t>(row) >= lines.size() ||
+        lines[static_cast<size_t>(row)].changes.empty()) {
       // Nothing drawn there yet: the line has been blank all along.
-      return want.find_first_not_of(U' ') == std::u32string::npos &&
-             col - 1 + static_cast<int>(want.size()) <= cols;
+      return state(std::u32string(static_cast<size_t>(cols), U' '));
     }
-    const std::vector<LineState>& states = drawn[static_cast<size_t>(row)];
-    for (size_t i = 0; i < states.size(); ++i) {
-      const long until = i + 1 < states.size() ? states[i + 1].from
-                                               : std::numeric_limits<long>::max();
-      if (until > since && CellsRead(states[i].cells, col - 1, want)) return true;
+    const LineRecord& record = lines[static_cast<size_t>(row)];
+    const std::vector<Change>& changes = record.changes;
+    // The changes made by the mark, and the last checkpoint before them.
+    const size_t made = static_cast<size_t>(
+        std::upper_bound(changes.begin(), changes.end(), since,
+                         [](long mark, const Change& change) { return mark < change.event; }) -
+        changes.begin());
+    const size_t checkpoint = std::min(made / kCheckpointEvery, record.checkpoints.size() - 1);
+    std::u32string cells = record.checkpoints[checkpoint];
+    size_t next = checkpoint * kCheckpointEvery;
+    for (; next < made; ++next) Apply(changes[next], &cells);
+    if (state(cells)) return true;
+    for (; next < changes.size(); ++next) {
+      Apply(changes[next], &cells);
+      if (state(cells)) return true;
     }
     return false;
   }
 
-  // Each state line |line| had since |since|, for a failure message.
+  bool ShownSince(const std::u32string& want, int line, int col, long since) const {
+    if (col < 1) return false;
+    return EachStateSince(line, since, [&](const std::u32string& cells) {
+      return CellsRead(cells, col - 1, want);
+    });
+  }
+
+  // Each state line |line| had since |since| (the last 40), for a failure message.
   std::string StatesSince(int line, long since) const {
-    std::ostringstream out;
-    const int row = line - 1;
-    if (row < 0 || static_cast<size_t>(row) >= drawn.size()) return out.str();
-    const std::vector<LineState>& states = drawn[static_cast<size_t>(row)];
-    for (size_t i = 0; i < states.size(); ++i) {
-      const long until = i + 1 < states.size() ? states[i + 1].from
-                                               : std::numeric_limits<long>::max();
-      if (until <= since) continue;
+    std::vector<std::string> states;
+    EachStateSince(line, since, [&](const std::u32string& cells) {
       std::string text;
-      for (char32_t cp : states[i].cells) {
+      for (char32_t cp : cells) {
         if (cp != kWideRight) AppendUtf8(static_cast<uint32_t>(cp), &text);
       }
-      out << "  event " << states[i].from << " |" << text << "|\n";
+      if (states.empty() || states.back() != text) states.push_back(text);
+      return false;
+    });
+    std::ostringstream out;
+    if (states.size() > 40) out << "  (" << states.size() - 40 << " earlier states)\n";
+    for (size_t i = states.size() > 40 ? states.size() - 40 : 0; i < states.size(); ++i) {
+      out << "  |" << states[i] << "|\n";
     }
     return out.str();
   }
@@ -754,7 +776,6 @@ void PtyProgram::Settle(int quiet_ms) {
 
 PtyProgram::Mark PtyProgram::MarkNow() {
   state_->Pump(0);
-  state_->last_mark = state_->events;
   return state_->events;
 }
 
@@ -773,7 +794,7 @@ bool PtyProgram::WaitShown(std::string_view text, int line, int col, Mark since,
               << " since event " << since << " (within " << timeout_ms
               << " ms); the line since then:\n"
               << state_->StatesSince(line, since)
-              << (state_->forgotten ? "(the oldest states of flooded lines were let go)\n" : "")
+              << (state_->forgotten ? "(the oldest changes of flooded lines were let go)\n" : "")
               << FormatScreen();
   }
   return found;
@@ -958,6 +979,15 @@ std::vector<pid_t> SessionProcesses(pid_t session_leader) {
   }
   closedir(proc);
   return found;
+}
+
+bool SessionRunning(pid_t session_leader) {
+  for (pid_t pid : SessionProcesses(session_leader)) {
+    pid_t session = 0;
+    char state = '?';
+    if (ProcessState(pid, &session, &state) && state == 'R') return true;
+  }
+  return false;
 }
 
 std::string RightTrimmed(std::string_view text) {

@@ -84,10 +84,10 @@ class PtyProgram {
   // WaitBlockedOnKey.
   void Settle(int quiet_ms = 150);
 
-  // What was drawn. The harness keeps every state of every line since the start, so a text
-  // that stood on the screen only for a moment (a message replaced after the clock pause)
-  // can still be checked once it is gone. Writes to a line that do not overwrite each other
-  // count as one state, as a person sees a text written left to right as one.
+  // What was drawn. The harness keeps every change of every line since the start (of a line
+  // that floods, its oldest changes are let go), so a text that stood on the screen only
+  // for a moment (a message replaced after the clock pause) can still be checked once it
+  // is gone.
   //
   // A point in that record: what is drawn from now on, and what is on the screen now.
   using Mark = long;
@@ -146,5 +146,7 @@ std::string RightTrimmed(std::string_view text);
 // The processes of the terminal session led by |session_leader| (every program a PtyProgram
 // starts leads its own session) that are still alive, zombies excepted.
 std::vector<pid_t> SessionProcesses(pid_t session_leader);
+// True while some process of that session is running or about to run (not asleep).
+bool SessionRunning(pid_t session_leader);
 
 }  // namespace e2e

@@ -68,7 +68,8 @@ TEST(PtyHarnessTest, KeepsWhatWasDrawnAfterItIsGone) {
   // A message and, in the same write, the legend that replaces it: the screen never holds
   // the message when the harness looks, yet it was drawn.
   auto p = Probe({"at", "23", "3", "Member Deleted!", "at", "23", "1", "F1=HELP   F4=EXIT     ",
-                  "wait", "at", "23", "1", "\x1b[2KDONE", "wait", "exit", "0"});
+                  "at", "24", "21", "W", "at", "24", "1", " Option Not Availabl", "at", "24",
+                  "21", "e!", "at", "24", "1", "ENTER A SELECTION: ", "wait", "at", "23", "1", "\x1b[2KDONE", "wait", "exit", "0"});
   ASSERT_NE(p, nullptr);
   const PtyProgram::Mark start = p->MarkNow();
   ASSERT_TRUE(p->WaitFor("F1=HELP", 23, 1));
@@ -77,6 +78,10 @@ TEST(PtyHarnessTest, KeepsWhatWasDrawnAfterItIsGone) {
   EXPECT_FALSE(p->WasShown("Member Deleted!", 23, 4, start));  // not at another column
   EXPECT_FALSE(p->WasShown("Member Deleted!", 22, 3, start));  // nor on another line
   EXPECT_TRUE(p->WasShown("          ", 10, 30, start));  // a line never drawn on is blank
+  // A key's echo, a message written over it in two pieces, then the message half written
+  // over: the message was whole between the writes.
+  EXPECT_TRUE(p->WaitShown(" Option Not Available!", 24, 1, start));
+  EXPECT_TRUE(p->WaitFor("ENTER A SELECTION: le!", 24, 1));
 
   // A mark: what is on the screen then counts; what was gone before it does not.
   ASSERT_TRUE(p->WaitBlockedOnKey());

@@ -102,18 +102,6 @@ std::string CourseFault(std::string_view c) {
   return "";
 }
 
-// The session id and state letter of process |pid|, from /proc.
-bool ProcessState(pid_t pid, pid_t* session, char* state) {
-  const std::string stat = ReadWhole("/proc/" + std::to_string(pid) + "/stat");
-  const size_t close = stat.rfind(')');
-  if (close == std::string::npos) return false;
-  std::istringstream rest(stat.substr(close + 2));
-  long ppid = 0, pgrp = 0, sid = 0;
-  rest >> *state >> ppid >> pgrp >> sid;
-  *session = static_cast<pid_t>(sid);
-  return static_cast<bool>(rest);
-}
-
 void ExecInChild(const std::vector<std::string>& argv, const std::string& dir,
                  const std::string& input_path, int out_fd, int err_fd) {
   int in_fd = input_path.empty() ? open("/dev/null", O_RDONLY) : open(input_path.c_str(), O_RDONLY);
@@ -328,14 +316,6 @@ int WaitTool(pid_t pid, long* peak_kb) {
   return -1;
 }
 
-bool SessionBusy(pid_t session_leader) {
-  for (pid_t pid : e2e::SessionProcesses(session_leader)) {
-    pid_t session = 0;
-    char state = '?';
-    if (ProcessState(pid, &session, &state) && state == 'R') return true;
-  }
-  return false;
-}
 
 std::string SendRandomKey(e2e::PtyProgram& p, std::mt19937_64& random) {
   static constexpr std::string_view kDigits = "0123456789";
@@ -420,7 +400,7 @@ bool WaitIdle(e2e::PtyProgram& p, int timeout_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   while (std::chrono::steady_clock::now() < deadline) {
     p.Settle(30);
-    if (!p.running() || !SessionBusy(p.pid())) return true;
+    if (!p.running() || !e2e::SessionRunning(p.pid())) return true;
   }
   return false;
 }

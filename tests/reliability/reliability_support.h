@@ -85,8 +85,6 @@ pid_t SpawnTool(const std::vector<std::string>& argv, const std::string& dir,
 // most memory it held at once (its peak resident set, in KiB).
 int WaitTool(pid_t pid, long* peak_kb = nullptr);
 
-// True while some process of the session is running or about to run (not asleep).
-bool SessionBusy(pid_t session_leader);
 
 // Sends one key chosen at random, weighted towards what the screens take: digits, letters
 // (the answers Y, N, Q, S, R, C, H among them), Enter, Esc, F1-F7 and the previous-field key,
