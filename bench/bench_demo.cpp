@@ -1,8 +1,11 @@
 // The demo working directories and helpers of the program benchmarks.
 #include "bench/bench_demo.h"
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "platform/indexed_file.h"
@@ -65,12 +68,29 @@ double ShownCount(const std::string& text) {
   return digits.empty() ? 0 : std::stod(digits);
 }
 
+long PeakRssKb(int pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+double ChildrenCpuSeconds() {
+  struct rusage usage {};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 void RunRealTerminal(benchmark::State& state, const std::string& dir, const char* program,
                      const char* switches, const char* legend, const char* criteria,
                      const std::string& print_path, int counter_col) {
   for (auto _ : state) {
     state.PauseTiming();
     if (!print_path.empty()) std::filesystem::remove(print_path);
+    const double cpu_before = ChildrenCpuSeconds();
     e2e::RunOptions options;
     options.program = platform::InstallationDirectory() + "/" + program;
     options.args = {switches};
@@ -94,8 +114,10 @@ void RunRealTerminal(benchmark::State& state, const std::string& dir, const char
     }
     state.PauseTiming();
     state.counters["shown_selected"] = bench::ShownCount(p->TextAt(23, counter_col, 12));
+    state.counters["peak_rss_MB"] = static_cast<double>(PeakRssKb(p->pid())) / 1024.0;
     p->Enter();
     p->WaitExit(60000);
+    state.counters["program_cpu_s"] = ChildrenCpuSeconds() - cpu_before;
     state.ResumeTiming();
   }
 }

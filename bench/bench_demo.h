@@ -26,10 +26,17 @@ class NoHaltTerminal : public platform::MemoryTerminal {
 // The number shown in |text| ("1,000,000"), blanks and commas left out; 0 when none.
 double ShownCount(const std::string& text);
 
+// Peak resident memory of a running process in KB (VmHWM), 0 when unknown.
+long PeakRssKb(int pid);
+// Processor time (user and system) of the ended child processes waited for, in seconds.
+double ChildrenCpuSeconds();
+
 // Starts |program| (from the installation directory) with |switches| in |dir|, printing to
 // |print_path| when not empty, waits for |legend| on line 23, types |criteria| outside the
-// timing, then times "Y" at the start prompt until "DONE!". Counter "shown_selected": the
-// count shown at line 23, column |counter_col|.
+// timing, then times "Y" at the start prompt until "DONE!". Counters "shown_selected": the
+// count shown at line 23, column |counter_col|; "peak_rss_MB": the program's peak resident
+// memory at "DONE!"; "program_cpu_s": the processor time of the whole program (start-up,
+// criteria, run), which a busy machine does not stretch as it stretches the wall time.
 void RunRealTerminal(benchmark::State& state, const std::string& dir, const char* program,
                      const char* switches, const char* legend, const char* criteria,
                      const std::string& print_path, int counter_col);

@@ -63,13 +63,6 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 
 // The processor time (user and system) of every child ended and waited for so far: on a
 // machine busy with other work it tells what the program itself took.
-double ChildrenCpuSeconds() {
-  struct rusage usage {};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 void BM_PurgeHalfTheRounds(benchmark::State& state) {
   const std::string demo = Demo();
   const std::string dir = (fs::path(demo).parent_path() / "housekeeping-purge").string();
@@ -81,7 +74,7 @@ void BM_PurgeHalfTheRounds(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     FreshCopy(demo, dir);
-    const double cpu_before = ChildrenCpuSeconds();
+    const double cpu_before = bench::ChildrenCpuSeconds();
     e2e::RunOptions options;
     options.program = platform::InstallationDirectory() + "/VORNGS12";
     options.args = {"(+5)"};
@@ -117,7 +110,7 @@ void BM_PurgeHalfTheRounds(benchmark::State& state) {
     p->Enter();
     p->WaitExit(10000);
     // The whole run of VORNGS12, its start and criteria included.
-    state.counters["program_cpu_s"] = ChildrenCpuSeconds() - cpu_before;
+    state.counters["program_cpu_s"] = bench::ChildrenCpuSeconds() - cpu_before;
     state.ResumeTiming();
   }
   fs::remove_all(dir);
@@ -153,7 +146,7 @@ void BM_OptimizeTheRoundFile(benchmark::State& state) {
     state.PauseTiming();
     FreshCopy(demo, dir);
     const auto before = fs::file_size(dir + "/GOLFSTAT.DAT");
-    const double cpu_before = ChildrenCpuSeconds();
+    const double cpu_before = bench::ChildrenCpuSeconds();
     state.ResumeTiming();
     long rss_kb = 0;
     const int code =
@@ -163,7 +156,7 @@ void BM_OptimizeTheRoundFile(benchmark::State& state) {
       break;
     }
     state.counters["peak_rss_MB"] = static_cast<double>(rss_kb) / 1024.0;
-    state.counters["program_cpu_s"] = ChildrenCpuSeconds() - cpu_before;
+    state.counters["program_cpu_s"] = bench::ChildrenCpuSeconds() - cpu_before;
     state.counters["MB_before"] = static_cast<double>(before) / 1e6;
     state.counters["MB_after"] =
         static_cast<double>(fs::file_size(dir + "/GOLFSTAT.DAT")) / 1e6;

@@ -84,16 +84,6 @@ class InDir {
   fs::path previous_;
 };
 
-// Peak resident memory of a running process in KB (VmHWM), 0 when unknown.
-long PeakRssKb(int pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  }
-  return 0;
-}
-
 void MinStatistic(benchmark::internal::Benchmark* b) {
   b->ComputeStatistics("min", [](const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
@@ -156,7 +146,7 @@ void BM_LaunchToFirstScreen(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    state.counters["peak_rss_MB"] = static_cast<double>(PeakRssKb(p->pid())) / 1024.0;
+    state.counters["peak_rss_MB"] = static_cast<double>(bench::PeakRssKb(p->pid())) / 1024.0;
   }
 }
 BENCHMARK(BM_LaunchToFirstScreen)
@@ -510,7 +500,7 @@ void BM_PeakMemory(benchmark::State& state) {
                               .c_str());
       break;
     }
-    state.counters["peak_rss_MB"] = static_cast<double>(PeakRssKb(p->pid())) / 1024.0;
+    state.counters["peak_rss_MB"] = static_cast<double>(bench::PeakRssKb(p->pid())) / 1024.0;
   }
   fs::remove(print_path);
 }
