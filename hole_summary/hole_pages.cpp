@@ -71,6 +71,29 @@ PrintText HolePrintLine(const HoleLine& line) {
   return text;
 }
 
+platform::Chart ToParChart(const HoleBlock& block) {
+  platform::Chart chart;
+  chart.kind = platform::Chart::Kind::kBars;
+  chart.title = "AVERAGE TO PAR BY HOLE - " + shared::TeeAreaPrintName(block.tee_area) + " TEES";
+  if (!block.member_id.empty()) {
+    std::string name = block.member_name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    chart.title += " - " + name;
+  }
+  for (size_t h = 0; h < block.holes.size(); ++h) {
+    const shared::HoleTally& hole = block.holes[h];
+    chart.values.push_back(hole.holes == 0 ? 0.0
+                                           : static_cast<double>(hole.score - hole.par) /
+                                                 static_cast<double>(hole.holes));
+    chart.labels.push_back(std::to_string(h + 1));
+    chart.sublabels.push_back(block.hole_par.substr(h, 1));
+  }
+  chart.first_col = 1;
+  chart.last_col = shared::PrintText::kWidth;
+  chart.lines = kChartLines;
+  return chart;
+}
+
 HolePages::HolePages(shared::ReportPrinter& printer, const shared::CourseRecord& course,
                      const shared::RoundSelection& selection)
     : printer_(printer), course_(course), selection_(selection) {
@@ -79,12 +102,17 @@ HolePages::HolePages(shared::ReportPrinter& printer, const shared::CourseRecord&
 }
 
 void HolePages::PrintBlock(const HoleBlock& block) {
-  if (printer_.line_counter() > kBlockThreshold) {
+  const bool chart = printer_.takes_charts() && block.rounds > 0;
+  if (printer_.line_counter() > (chart ? kChartBlockThreshold : kBlockThreshold)) {
     shared::PrintStatsHeading(printer_, course_, kHeading, selection_);
   }
   printer_.Print(BlockHeading(block), Advance::kAfter2);
   for (const HoleLine& line : HoleLines(block)) {
     printer_.Print(HolePrintLine(line), Advance::kAfter1);
+  }
+  if (chart) {
+    printer_.Print("", Advance::kAfter1);
+    printer_.PrintChart(ToParChart(block));
   }
 }
 

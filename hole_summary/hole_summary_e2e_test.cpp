@@ -2,9 +2,13 @@
 // PARSCRIBE_PRINTER names, and a halt with H.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "hole_summary/hole_pages.h"
+#include "shared/test_pdf_pages.h"
 #include "shared/test_stats_e2e.h"
 
 namespace hole_summary {
@@ -19,7 +23,9 @@ std::string CriteriaKeys(const std::string& by) {
 
 class HoleSummaryE2eTest : public shared::StatsClubE2eTest {
  protected:
-  std::unique_ptr<PtyProgram> Start() { return StatsClubE2eTest::Start("VORNGS08"); }
+  std::unique_ptr<PtyProgram> Start(const std::string& printer = "PRINTER.PRN") {
+    return StatsClubE2eTest::Start("VORNGS08", printer);
+  }
 };
 
 TEST_F(HoleSummaryE2eTest, SummaryByMemberToThePrinterFile) {
@@ -43,6 +49,43 @@ TEST_F(HoleSummaryE2eTest, SummaryByMemberToThePrinterFile) {
   EXPECT_EQ(pages.Line(2, 34),
             "TOT 72    18  76.00  +4.00 36.00  43.8  72.2     1     0     1    12     5     0");
   EXPECT_EQ(pages.Line(3, 1), std::string(27, ' ') + " *** END OF REPORT ***");
+}
+
+// The lines of |pages| below each page's heading (which ends with the rule under the column
+// headings), in order.
+std::vector<std::string> BodyLines(const std::vector<std::vector<std::string>>& pages) {
+  std::vector<std::string> body;
+  for (const auto& page : pages) {
+    auto rule = std::find(page.begin(), page.end(), std::string(80, '-'));
+    body.insert(body.end(), rule == page.end() ? page.begin() : rule + 1, page.end());
+  }
+  return body;
+}
+
+// To a PDF: the lines of the text report, and under each block the chart of its holes'
+// average to par. A block and its chart take more of a page than the block alone, so each
+// block here starts a page of its own; the end line's page has no chart.
+TEST_F(HoleSummaryE2eTest, AsAPdfTheSameLinesWithAChartUnderEachBlock) {
+  for (const char* printer : {"PRINTER.PRN", "SUMMARY.PDF"}) {
+    auto p = Start(printer);
+    ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+    p->Type(CriteriaKeys("M"));
+    ASSERT_TRUE(p->WaitFor("DONE!", 23, 54));
+    p->Enter();
+    EXPECT_EQ(p->WaitExit(), 0);
+  }
+  const std::string pdf = dir_.File("SUMMARY.PDF");
+  const auto pdf_pages = platform::PdfPageLines(pdf);
+  EXPECT_EQ(BodyLines(pdf_pages), BodyLines(shared::PrintedPageLines(Printed())));
+  ASSERT_EQ(pdf_pages.size(), 4u);
+  ASSERT_EQ(platform::PdfPageCount(pdf), 4);
+  // Each block: its heading on line 13, its TOT line on line 34, the chart after an empty line.
+  for (int page : {1, 2, 3}) {
+    EXPECT_EQ(pdf_pages[page - 1][8].substr(0, 10), "Member ID:");
+    EXPECT_GT(platform::PdfInkIn(pdf, page, 36, 36 + kChartLines - 1, 1, 80), 0.01) << page;
+    EXPECT_EQ(platform::PdfInkIn(pdf, page, 36 + kChartLines + 1, 60, 1, 80), 0.0) << page;
+  }
+  EXPECT_EQ(platform::PdfInkIn(pdf, 4, 3, 60, 1, 80), 0.0);
 }
 
 TEST_F(HoleSummaryE2eTest, HaltWithHPrintsTheCancelLineAndEndsWithCode9) {

@@ -148,9 +148,9 @@ TEST_F(MemberListE2eTest, ToAPdfFileTheSamePagesAsPrinted) {
       EXPECT_EQ(p->WaitExit(), 0);
     }
     const shared::PrintPages printed(dir_.ReadText("PRINTER.PRN"));
-    EXPECT_EQ(shared::PdfPageLines(dir_.File("LIST.PDF")), shared::PrintedPageLines(printed))
+    EXPECT_EQ(platform::PdfPageLines(dir_.File("LIST.PDF")), shared::PrintedPageLines(printed))
         << answers;
-    EXPECT_EQ(shared::PdfPageCount(dir_.File("LIST.PDF")), printed.page_count());
+    EXPECT_EQ(platform::PdfPageCount(dir_.File("LIST.PDF")), printed.page_count());
     std::remove(dir_.File("PRINTER.PRN").c_str());
   }
 }

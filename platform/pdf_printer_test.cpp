@@ -3,6 +3,8 @@
 // under its name only once the device is closed.
 #include "platform/pdf_printer.h"
 
+#include "platform/test_pdf_reader.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -17,36 +19,6 @@
 
 namespace platform {
 namespace {
-
-std::string Output(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  pclose(pipe);
-  return output;
-}
-
-// The non-empty lines of |text| without the page's left margin, trailing blanks removed,
-// page breaks as "<page>".
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : text + "\n") {
-    if (c == '\n' || c == '\f') {
-      line.erase(0, std::min(line.size(), static_cast<size_t>(kPdfMarginColumns)));
-      line.erase(line.find_last_not_of(' ') + 1);
-      if (!line.empty()) lines.push_back(line);
-      if (c == '\f') lines.push_back("<page>");
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  return lines;
-}
 
 class PdfPrinterTest : public ::testing::Test {
  protected:
@@ -67,8 +39,16 @@ class PdfPrinterTest : public ::testing::Test {
     return names;
   }
 
-  std::string Info() const { return Output("pdfinfo '" + path_ + "' 2>&1"); }
-  std::string Text() const { return Output("pdftotext -layout -fixed 6 '" + path_ + "' - 2>&1"); }
+  std::string Info() const { return PdfInfo(path_); }
+  // The pages' lines, each page followed by "<page>".
+  std::vector<std::string> Text() const {
+    std::vector<std::string> lines;
+    for (const auto& page : PdfPageLines(path_)) {
+      lines.insert(lines.end(), page.begin(), page.end());
+      lines.push_back("<page>");
+    }
+    return lines;
+  }
 
   std::string dir_;
   std::string path_;
@@ -95,7 +75,7 @@ TEST_F(PdfPrinterTest, EveryPrintedPageIsAPageOfRealTextInItsColumns) {
       "<page>",
       "                           *** END OF REPORT ***",
       "<page>"};
-  EXPECT_EQ(Lines(Text()), expected) << Text();
+  EXPECT_EQ(Text(), expected) << Text();
 }
 
 TEST_F(PdfPrinterTest, PaperA4AndLongPagesBreakAfterSixtySixLines) {
@@ -110,7 +90,7 @@ TEST_F(PdfPrinterTest, PaperA4AndLongPagesBreakAfterSixtySixLines) {
   ASSERT_TRUE(printer->Close().ok());
   EXPECT_NE(Info().find("Pages:           2"), std::string::npos) << Info();
   EXPECT_NE(Info().find("(A4)"), std::string::npos) << Info();
-  const std::vector<std::string> lines = Lines(Text());
+  const std::vector<std::string> lines = Text();
   ASSERT_GE(lines.size(), 68u);
   EXPECT_EQ(lines[65], "line 66");
   EXPECT_EQ(lines[66], "<page>");
@@ -144,7 +124,7 @@ TEST_F(PdfPrinterTest, TheNameIsTakenOnlyByACompletePdf) {
     ASSERT_TRUE(printer->Write("\fthe new report\n").ok());
     ASSERT_TRUE(printer->Close().ok());
   }
-  EXPECT_EQ(Lines(Text()), (std::vector<std::string>{"the new report", "<page>"}));
+  EXPECT_EQ(Text(), (std::vector<std::string>{"the new report", "<page>"}));
 }
 
 TEST_F(PdfPrinterTest, APdfThatCannotBeMadeIsRefusedAtOpen) {
@@ -162,38 +142,6 @@ TEST_F(PdfPrinterTest, APathEndingInPdfInAnyCaseIsAPdf) {
   ASSERT_TRUE(printer->Close().ok());
   path_ = dir_ + "/R.PDF";
   EXPECT_NE(Info().find("Pages:           1"), std::string::npos) << Info();
-}
-
-// The share of dark pixels (grey below 200) in a box of print lines and columns of page
-// |page|, the page rendered at 72 dots per inch (one dot a point).
-double InkIn(const std::string& pdf, int page, int first_line, int last_line, int first_col,
-             int last_col) {
-  const std::string base = pdf + "-page";
-  Output("pdftoppm -gray -r 72 -f " + std::to_string(page) + " -l " + std::to_string(page) +
-         " -singlefile '" + pdf + "' '" + base + "'");
-  std::ifstream in(base + ".pgm", std::ios::binary);
-  std::string magic;
-  int width = 0, height = 0, depth = 0;
-  in >> magic >> width >> height >> depth;
-  in.get();
-  std::vector<unsigned char> grey(static_cast<size_t>(width) * height);
-  in.read(reinterpret_cast<char*>(grey.data()), static_cast<std::streamsize>(grey.size()));
-  // The page geometry of the device: 66 lines between half-inch margins, 6.02-point columns
-  // from the left margin.
-  const double leading = (height - 72.0) / 66;
-  const double advance = 10.0 * 0.60205;
-  const int x0 = static_cast<int>((kPdfMarginColumns + first_col - 1) * advance);
-  const int x1 = static_cast<int>((kPdfMarginColumns + last_col) * advance);
-  const int y0 = static_cast<int>(36 + (first_line - 1) * leading);
-  const int y1 = static_cast<int>(36 + last_line * leading);
-  int dark = 0, all = 0;
-  for (int y = y0; y < y1 && y < height; ++y) {
-    for (int x = x0; x < x1 && x < width; ++x) {
-      ++all;
-      if (grey[static_cast<size_t>(y) * width + x] < 200) ++dark;
-    }
-  }
-  return all == 0 ? 0 : static_cast<double>(dark) / all;
 }
 
 TEST_F(PdfPrinterTest, AChartIsDrawnInTheRoomLeftForItAndItsTextsAreNotText) {
@@ -216,12 +164,12 @@ TEST_F(PdfPrinterTest, AChartIsDrawnInTheRoomLeftForItAndItsTextsAreNotText) {
   ASSERT_TRUE(printer->Write("\fa page without a chart").ok());
   ASSERT_TRUE(printer->Close().ok());
 
-  EXPECT_EQ(Lines(Text()), (std::vector<std::string>{"above the chart", "below the chart", "<page>",
+  EXPECT_EQ(Text(), (std::vector<std::string>{"above the chart", "below the chart", "<page>",
                                                     "a page without a chart", "<page>"}))
       << Text();
-  EXPECT_GT(InkIn(path_, 1, 2, 13, 1, 60), 0.02);
-  EXPECT_EQ(InkIn(path_, 1, 2, 13, 61, 80), 0.0);   // nothing beside the box
-  EXPECT_EQ(InkIn(path_, 2, 3, 13, 1, 80), 0.0);    // nor on a page without a chart
+  EXPECT_GT(PdfInkIn(path_, 1, 2, 13, 1, 60), 0.02);
+  EXPECT_EQ(PdfInkIn(path_, 1, 2, 13, 61, 80), 0.0);   // nothing beside the box
+  EXPECT_EQ(PdfInkIn(path_, 2, 3, 13, 1, 80), 0.0);    // nor on a page without a chart
 }
 
 TEST_F(PdfPrinterTest, LineAndShareChartsDrawAndAPrinterWithoutChartsTakesNone) {
@@ -242,9 +190,9 @@ TEST_F(PdfPrinterTest, LineAndShareChartsDrawAndAPrinterWithoutChartsTakesNone) 
   ASSERT_TRUE(printer->Write(std::string(8, '\n')).ok());
   ASSERT_TRUE(printer->Draw(shares).ok());
   ASSERT_TRUE(printer->Close().ok());
-  EXPECT_GT(InkIn(path_, 1, 1, 8, 1, 80), 0.005);
-  EXPECT_GT(InkIn(path_, 1, 9, 12, 1, 80), 0.05);
-  EXPECT_EQ(Lines(Text()), std::vector<std::string>{"<page>"});
+  EXPECT_GT(PdfInkIn(path_, 1, 1, 8, 1, 80), 0.005);
+  EXPECT_GT(PdfInkIn(path_, 1, 9, 12, 1, 80), 0.05);
+  EXPECT_EQ(Text(), std::vector<std::string>{"<page>"});
 
   std::string sink;
   EXPECT_FALSE(NewMemoryPrinter(&sink)->TakesCharts());

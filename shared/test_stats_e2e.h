@@ -26,10 +26,11 @@ class StatsClubE2eTest : public ::testing::Test {
     dir_.Load("GOLFSTAT.DAT", Formatted(ClubRounds()));
   }
 
-  // |program| with the launch marker, printing to PRINTER.PRN in the working directory.
-  std::unique_ptr<e2e::PtyProgram> Start(std::string_view program) {
+  // |program| with the launch marker, printing to |printer| in the working directory.
+  std::unique_ptr<e2e::PtyProgram> Start(std::string_view program,
+                                         const std::string& printer = "PRINTER.PRN") {
     e2e::ChildOptions options;
-    options.printer = dir_.File("PRINTER.PRN");
+    options.printer = dir_.File(printer);
     return e2e::StartChild(program, "(+5)", dir_.path(), options);
   }
   PrintPages Printed() const { return PrintPages(dir_.ReadText("PRINTER.PRN")); }
