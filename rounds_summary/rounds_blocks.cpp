@@ -29,6 +29,7 @@ void RoundsEntry::Add(const shared::RoundRecord& round, const std::string& hole_
   if (rounds_18 == 0 || score > worst_18) worst_18 = score;
   ++rounds_18;
   score_18 += score;
+  if (!club()) scores_18.push_back(score);
 }
 
 RoundsFigures FiguresOf(const RoundsEntry& e) {
@@ -59,6 +60,20 @@ RoundsFigures FiguresOf(const RoundsEntry& e) {
   return f;
 }
 
+namespace {
+
+// Hands a member's finished entry on and notes its eighteen-hole average in the club's.
+void HandOn(const RoundsEntry& member, RoundsEntry* club,
+            const std::function<void(const RoundsEntry&)>& entry) {
+  if (member.rounds_18 > 0) {
+    club->member_averages_18.push_back(static_cast<double>(member.score_18) /
+                                       static_cast<double>(member.rounds_18));
+  }
+  entry(member);
+}
+
+}  // namespace
+
 void SummarizeRounds(shared::RunObserver& observer, const shared::StatsFiles& files,
                      const shared::RoundSelection& selection,
                      const std::function<void(const RoundsEntry&)>& entry) {
@@ -69,7 +84,7 @@ void SummarizeRounds(shared::RunObserver& observer, const shared::StatsFiles& fi
       observer, files.rounds, files.members, selection, shared::kStatsMemberPlace,
       [&](const shared::MemberRecord& read, const shared::RoundRecord& round) {
         if (read.member_id() != member.member_id) {
-          if (!member.club()) entry(member);
+          if (!member.club()) HandOn(member, &club, entry);
           member = RoundsEntry();
           member.member_id = read.member_id();
           member.member_name = read.member_name;
@@ -78,7 +93,7 @@ void SummarizeRounds(shared::RunObserver& observer, const shared::StatsFiles& fi
         member.Add(round, hole_par);
         club.Add(round, hole_par);
       });
-  if (!member.club()) entry(member);
+  if (!member.club()) HandOn(member, &club, entry);
   entry(club);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shared/golf_stats.h"
 #include "shared/report_run.h"
@@ -25,6 +26,10 @@ struct RoundsEntry {
   int worst_18 = 0;
   long long score_9 = 0;   // sum of the nine-hole rounds' scores
   shared::HoleTally holes;  // every covered hole of the rounds
+  // A member's eighteen-hole scores in date-played order; the club's: its members'
+  // eighteen-hole scoring averages (members with one or more), for the charts of a PDF.
+  std::vector<int> scores_18;
+  std::vector<double> member_averages_18;
 
   bool club() const { return member_id.empty(); }
   // Adds |round| played on a tee area whose 18 hole pars are |hole_par|.

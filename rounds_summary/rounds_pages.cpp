@@ -1,8 +1,11 @@
 // The pages of the rounds summary.
 #include "rounds_summary/rounds_pages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/member_file.h"
 #include "shared/record_text.h"
@@ -58,7 +61,63 @@ constexpr Pair kExpandedLines[7][3] = {
     {{"Par %", nullptr}, {"Bogey %", nullptr}, {"Double Or Worse %", nullptr}},
 };
 
+// The name of |entry| as a chart's title says it.
+std::string ChartName(const RoundsEntry& entry) {
+  std::string name = entry.member_name;
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+// The members' averages counted in bins of whole strokes, at most 12 bins.
+platform::Chart AverageHistogram(const std::vector<double>& averages) {
+  platform::Chart chart;
+  chart.title = "MEMBERS BY 18-HOLE SCORING AVERAGE";
+  chart.lines = kHistogramChartLines;
+  const auto [low_it, high_it] = std::minmax_element(averages.begin(), averages.end());
+  const int low = static_cast<int>(std::floor(*low_it));
+  const int high = static_cast<int>(std::floor(*high_it));
+  const int width = std::max(1, (high - low + 12) / 12);
+  for (int from = low; from <= high; from += width) {
+    const long n = std::count_if(averages.begin(), averages.end(), [&](double a) {
+      return a >= from && a < from + width;
+    });
+    chart.values.push_back(static_cast<double>(n));
+    chart.labels.push_back(width == 1 ? std::to_string(from)
+                                      : std::to_string(from) + "-" + std::to_string(from + width - 1));
+    chart.sublabels.push_back(std::to_string(n));
+  }
+  return chart;
+}
+
 }  // namespace
+
+std::vector<platform::Chart> EntryCharts(const RoundsEntry& entry, bool expanded) {
+  std::vector<platform::Chart> charts;
+  if (entry.club()) {
+    if (!entry.member_averages_18.empty()) charts.push_back(AverageHistogram(entry.member_averages_18));
+    return charts;
+  }
+  if (!expanded) return charts;
+  if (entry.scores_18.size() >= 2) {
+    platform::Chart scores;
+    scores.kind = platform::Chart::Kind::kLine;
+    scores.title = "18-HOLE SCORES BY DATE PLAYED - " + ChartName(entry);
+    scores.values.assign(entry.scores_18.begin(), entry.scores_18.end());
+    scores.reference = static_cast<double>(entry.score_18) / static_cast<double>(entry.rounds_18);
+    scores.lines = kScoresChartLines;
+    charts.push_back(scores);
+  }
+  if (entry.holes.holes > 0) {
+    platform::Chart shares;
+    shares.kind = platform::Chart::Kind::kShares;
+    shares.title = "HOLES BY SCORE TO PAR";
+    for (long long count : entry.holes.classes) shares.values.push_back(static_cast<double>(count));
+    shares.labels = {"EAGLE OR BETTER", "BIRDIE", "PAR", "BOGEY", "DOUBLE OR WORSE"};
+    shares.lines = kSharesChartLines;
+    charts.push_back(shares);
+  }
+  return charts;
+}
 
 PrintText StandardLine(const RoundsEntry& entry) {
   const RoundsFigures f = FiguresOf(entry);
@@ -91,14 +150,27 @@ void RoundsPages::Heading() {
                             selection_);
 }
 
+void RoundsPages::PrintCharts(const std::vector<platform::Chart>& charts) {
+  for (const platform::Chart& chart : charts) {
+    printer_.Print("", Advance::kAfter1);
+    printer_.PrintChart(chart);
+  }
+}
+
 void RoundsPages::PrintEntry(const RoundsEntry& entry) {
+  const std::vector<platform::Chart> charts =
+      printer_.takes_charts() ? EntryCharts(entry, expanded_) : std::vector<platform::Chart>();
+  // The charts' room below the entry moves the threshold up by as much.
+  int room = 0;
+  for (const platform::Chart& chart : charts) room += 1 + chart.lines;
   if (!expanded_) {
     const int threshold = entry.club() ? kClubLineThreshold : kStandardThreshold;
-    if (printer_.line_counter() > threshold) Heading();
+    if (printer_.line_counter() > threshold - room) Heading();
     printer_.Print(StandardLine(entry), entry.club() ? Advance::kAfter2 : Advance::kAfter1);
+    PrintCharts(charts);
     return;
   }
-  if (printer_.line_counter() > kExpandedThreshold) Heading();
+  if (printer_.line_counter() > kExpandedThreshold - room) Heading();
   PrintText heading;
   if (entry.club()) {
     heading.Put(1, kAllMembers);
@@ -121,6 +193,7 @@ void RoundsPages::PrintEntry(const RoundsEntry& entry) {
     }
     printer_.Print(line, Advance::kAfter1);
   }
+  PrintCharts(charts);
 }
 
 }  // namespace rounds_summary

@@ -3,6 +3,9 @@
 // and the club's block.
 #pragma once
 
+#include <vector>
+
+#include "platform/chart.h"
 #include "rounds_summary/rounds_blocks.h"
 #include "shared/course_file.h"
 #include "shared/report_printer.h"
@@ -15,6 +18,18 @@ inline constexpr int kStandardThreshold = 60;  // a member line (after 1)
 inline constexpr int kClubLineThreshold = 59;  // the club line (after 2)
 inline constexpr int kExpandedThreshold = 52;  // a block of 9 lines
 
+// On a device that draws charts: under a member's expanded block, a line chart of the
+// member's eighteen-hole scores (two or more) with the average as a level line, and a bar of
+// the shares of the five classes of the holes played; under the club's entry (either
+// format), a histogram of the members' eighteen-hole averages. Each after an empty line.
+inline constexpr int kScoresChartLines = 10;
+inline constexpr int kSharesChartLines = 4;
+inline constexpr int kHistogramChartLines = 12;
+
+// The charts of |entry| for a device that draws them, in print order; none when there is
+// nothing to chart.
+std::vector<platform::Chart> EntryCharts(const RoundsEntry& entry, bool expanded);
+
 class RoundsPages {
  public:
   // |course| gives the names of the page heading. The printer must outlive the pages.
@@ -26,6 +41,7 @@ class RoundsPages {
 
  private:
   void Heading();
+  void PrintCharts(const std::vector<platform::Chart>& charts);
 
   shared::ReportPrinter& printer_;
   shared::CourseRecord course_;
