@@ -153,6 +153,15 @@ TEST_F(MemberListE2eTest, ToAPdfFileTheSamePagesAsPrinted) {
     EXPECT_EQ(platform::PdfPageCount(dir_.File("LIST.PDF")), printed.page_count());
     std::remove(dir_.File("PRINTER.PRN").c_str());
   }
+
+  // A PDF that cannot be made is the print file error, and nothing is left behind.
+  e2e::ChildOptions options;
+  options.printer = dir_.File("missing/LIST.PDF");
+  auto p = e2e::StartChild("VORNGS10", "(+1+5)", dir_.path(), options);
+  ASSERT_TRUE(p->WaitFor("PRINT FILE OPEN ERROR = 35", 24, 1));
+  p->Enter();
+  EXPECT_EQ(p->WaitExit(), 9);
+  EXPECT_FALSE(dir_.Exists("missing"));
 }
 
 TEST_F(MemberListE2eTest, QuitAndRefusedLaunch) {
