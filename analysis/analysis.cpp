@@ -1,7 +1,10 @@
 // VORNGS13 start-up, criteria walk and count run.
 #include "analysis/analysis.h"
 
+#include <string>
+
 #include "analysis/analysis_run.h"
+#include "analysis/count_table.h"
 #include "analysis/criteria_screen.h"
 #include "shared/course_check.h"
 #include "shared/report_frame.h"
@@ -31,7 +34,12 @@ int Run(shared::Program& program, const shared::Switches& switches, RoundPath ro
 
   // VORNGS13 prints nothing: the frame has no printer.
   shared::ReportFrame frame(program, nullptr, shared::kAnalysisDisplay);
-  RunAnalysis(frame, screen.begin_stored(), screen.end_stored(), round_path);
+  program.terminal().Display(20, 21, std::string(43, ' '));
+  CountTable table(frame);
+  frame.StartRunDisplay();
+  CountAnalysis(frame, program.rounds(), program.members(), table, screen.begin_stored(),
+                screen.end_stored(), round_path);
+  frame.EndOfReport();
   return 0;
 }
 

@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/count_table.h"
 #include "platform/indexed_file.h"
+#include "shared/csv_writer.h"
 #include "shared/data_files.h"
-#include "shared/fatal_error.h"
-#include "shared/member_file.h"
-#include "shared/program.h"
+#include "shared/date_check.h"
 #include "shared/record_file.h"
 #include "shared/record_text.h"
-#include "shared/round_file.h"
 
 namespace analysis {
 namespace {
@@ -22,24 +19,21 @@ using shared::DataFile;
 
 class AnalysisRun {
  public:
-  // The frame must outlive the run.
-  explicit AnalysisRun(shared::ReportFrame& frame)
-      : frame_(frame), program_(frame.program()), table_(frame) {}
+  // Everything passed in must outlive the run.
+  AnalysisRun(shared::RunObserver& observer, shared::RoundFile& rounds,
+              shared::MemberFile& members, CountTable& table)
+      : observer_(observer), rounds_(rounds), members_(members), table_(table) {}
 
   void Run(const std::string& begin_stored, const std::string& end_stored, RoundPath path) {
-    program_.terminal().Display(20, 21, std::string(43, ' '));
     table_.PaintRoundCounts();
-    frame_.StartRunDisplay();
     CountRounds(begin_stored, end_stored, path);
     table_.PaintMemberCounts();
     CountMembers();
-    frame_.EndOfReport();
   }
 
  private:
   [[noreturn]] void ReadError(DataFile file, FileStatus status) {
-    frame_.ShowNow();
-    shared::FatalScreenError(program_, file, shared::FileOperation::kRead, status);
+    shared::StopOnFileError(observer_, file, shared::FileOperation::kRead, status);
   }
 
   // Reads |file| from a start on key |key| by |relation| at |value|, in that key's order:
@@ -56,7 +50,7 @@ class AnalysisRun {
     FileStatus status = file.ReadNext(&text);
     if (!status.ok()) ReadError(which, status);
     for (;;) {
-      frame_.HaltCheck();
+      observer_.HaltCheck();
       if (!take(text)) return;
       // "02": the next record has the same key value (rounds of one date played).
       status = file.ReadNext(&text);
@@ -76,7 +70,7 @@ class AnalysisRun {
       path = ReadWholeFile(first, last, begin_stored, end_stored) ? RoundPath::kWholeFile
                                                                   : RoundPath::kDateOrder;
     }
-    platform::IndexedFile& rounds = program_.rounds().indexed_file();
+    platform::IndexedFile& rounds = rounds_.indexed_file();
     if (path == RoundPath::kWholeFile) {
       Scan(rounds, DataFile::kRounds, shared::kRoundPrimaryKey, platform::Relation::kNotLess, "",
            [this, &begin_stored, &end_stored](std::string_view text) {
@@ -101,7 +95,7 @@ class AnalysisRun {
     return shared::SliceOf(round, shared::RoundRecord::kDatePlayed);
   }
   void Count(std::string_view round) {
-    frame_.CountSelected();
+    observer_.Selected();
     table_.CountRound(shared::SliceOf(round, shared::RoundRecord::kRoundType),
                       shared::SliceOf(round, shared::RoundRecord::kTeeArea));
   }
@@ -110,7 +104,7 @@ class AnalysisRun {
   // round. A start on no characters of the key takes every record: not less than it puts
   // the file on the lowest date, not greater than it on the highest.
   bool FindDatesPlayed(std::string* first, std::string* last) {
-    shared::RoundFile& rounds = program_.rounds();
+    shared::RoundFile& rounds = rounds_;
     shared::RoundRecord round;
     FileStatus status =
         rounds.Start(shared::kRoundDatePlayedKey, platform::Relation::kNotLess, "");
@@ -130,23 +124,49 @@ class AnalysisRun {
 
   // Every member, whatever the period, in member ID order.
   void CountMembers() {
-    Scan(program_.members().indexed_file(), DataFile::kMembers, shared::kMemberIdKey,
+    Scan(members_.indexed_file(), DataFile::kMembers, shared::kMemberIdKey,
          platform::Relation::kGreater, "00000", [this](std::string_view text) {
            table_.CountMember(shared::MemberRecord::Parse(text).member_status);
            return true;
          });
   }
 
-  shared::ReportFrame& frame_;
-  shared::Program& program_;
-  CountTable table_;
+  shared::RunObserver& observer_;
+  shared::RoundFile& rounds_;
+  shared::MemberFile& members_;
+  CountTable& table_;
 };
+
+// Tee areas and round types by their place in the count table, as the reports name them.
+constexpr const char* kTeeAreaNames[3] = {"FRONT", "MIDDLE", "BACK"};
+constexpr const char* kRoundTypeNames[3] = {"FRONT-9", "BACK-9", "18-HOLE"};
 
 }  // namespace
 
-void RunAnalysis(shared::ReportFrame& frame, const std::string& begin_stored,
-                 const std::string& end_stored, RoundPath path) {
-  AnalysisRun(frame).Run(begin_stored, end_stored, path);
+void CountAnalysis(shared::RunObserver& observer, shared::RoundFile& rounds,
+                   shared::MemberFile& members, CountTable& table, const std::string& begin_stored,
+                   const std::string& end_stored, RoundPath path) {
+  AnalysisRun(observer, rounds, members, table).Run(begin_stored, end_stored, path);
+}
+
+void PrintCountLines(shared::ReportPrinter& printer, const CountTable& table,
+                     const std::string& begin_date, const std::string& end_date) {
+  std::string text = std::string(29, ' ') + "*** SYSTEM ANALYSIS ***\n\n" +
+                     std::string(9, ' ') + "PLAY PERIOD: " + shared::EntryToDisplay(begin_date) +
+                     " - " + shared::EntryToDisplay(end_date) + "\n\n";
+  for (const std::string& line : table.TextLines()) text += line + "\n";
+  printer.WriteText(text);
+}
+
+void WriteCountRows(shared::ReportPrinter& printer, const CountTable& table) {
+  shared::CsvWriter csv(printer, {"tee_area", "round_type", "rounds"});
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      csv.Row({kTeeAreaNames[col], kRoundTypeNames[row], std::to_string(table.rounds(row, col))});
+    }
+  }
+  csv.Row({"members", "active", std::to_string(table.active())});
+  csv.Row({"members", "inactive", std::to_string(table.inactive())});
 }
 
 }  // namespace analysis

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shared/program.h"
+#include "shared/report_frame.h"
 #include "shared/screen_texts.h"
 
 namespace analysis {
@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kRoundPattern = "Z,ZZZ,ZZ9";
 constexpr std::string_view kMemberPattern = "ZZ,ZZ9";
+constexpr int kFirstTableLine = 14;
 constexpr int kFirstCountLine = 18;
 constexpr int kCountCols[3] = {21, 31, 41};
 constexpr int kActiveCol = 60;
@@ -39,17 +40,26 @@ int IndexOf(std::string_view digit) {
   return 2;
 }
 
+// Where a text of the table lands among lines 14-20 kept as text.
+void PutText(std::vector<std::string>* lines, int line, int col, std::string_view text) {
+  std::string& at = (*lines)[static_cast<size_t>(line - kFirstTableLine)];
+  const size_t from = static_cast<size_t>(col - 1);
+  if (at.size() < from + text.size()) at.resize(from + text.size(), ' ');
+  at.replace(from, text.size(), text);
+}
+
 }  // namespace
 
-CountTable::CountTable(shared::ReportFrame& frame) : frame_(frame) {}
+CountTable::CountTable(shared::RunObserver& observer) : observer_(observer) {}
 
 void CountTable::PaintRoundCounts() {
-  platform::Terminal& terminal = frame_.program().terminal();
-  shared::DisplayTexts(terminal, kRoundTexts);
+  for (const shared::ScreenText& text : kRoundTexts) {
+    observer_.Showing(text.line, text.col, std::string(text.text), false);
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      terminal.Display(kFirstCountLine + row, kCountCols[col],
-                       shared::EditCount(rounds_[row][col], kRoundPattern));
+      observer_.Showing(kFirstCountLine + row, kCountCols[col],
+                        shared::EditCount(rounds_[row][col], kRoundPattern), false);
     }
   }
 }
@@ -58,24 +68,43 @@ void CountTable::CountRound(std::string_view round_type, std::string_view tee_ar
   const int row = IndexOf(round_type);
   const int col = IndexOf(tee_area);
   const long long count = ++rounds_[row][col];
-  frame_.ShowWhenDue(kFirstCountLine + row, kCountCols[col],
-                     shared::EditCount(count, kRoundPattern));
+  observer_.Showing(kFirstCountLine + row, kCountCols[col],
+                    shared::EditCount(count, kRoundPattern), false);
 }
 
 void CountTable::PaintMemberCounts() {
-  platform::Terminal& terminal = frame_.program().terminal();
-  shared::DisplayTexts(terminal, kMemberTexts);
-  terminal.Display(kFirstCountLine, kActiveCol, shared::EditCount(active_, kMemberPattern));
-  terminal.Display(kFirstCountLine, kInactiveCol, shared::EditCount(inactive_, kMemberPattern));
+  for (const shared::ScreenText& text : kMemberTexts) {
+    observer_.Showing(text.line, text.col, std::string(text.text), false);
+  }
+  observer_.Showing(kFirstCountLine, kActiveCol, shared::EditCount(active_, kMemberPattern), false);
+  observer_.Showing(kFirstCountLine, kInactiveCol, shared::EditCount(inactive_, kMemberPattern),
+                    false);
 }
 
 void CountTable::CountMember(std::string_view member_status) {
   if (member_status == "A") {
-    frame_.ShowWhenDue(kFirstCountLine, kActiveCol, shared::EditCount(++active_, kMemberPattern));
+    observer_.Showing(kFirstCountLine, kActiveCol, shared::EditCount(++active_, kMemberPattern),
+                      false);
   } else {
-    frame_.ShowWhenDue(kFirstCountLine, kInactiveCol,
-                       shared::EditCount(++inactive_, kMemberPattern));
+    observer_.Showing(kFirstCountLine, kInactiveCol,
+                      shared::EditCount(++inactive_, kMemberPattern), false);
   }
+}
+
+std::vector<std::string> CountTable::TextLines() const {
+  std::vector<std::string> lines(kFirstCountLine + 3 - kFirstTableLine);
+  for (const shared::ScreenText& text : kRoundTexts) PutText(&lines, text.line, text.col, text.text);
+  for (const shared::ScreenText& text : kMemberTexts) PutText(&lines, text.line, text.col, text.text);
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      PutText(&lines, kFirstCountLine + row, kCountCols[col],
+              shared::EditCount(rounds_[row][col], kRoundPattern));
+    }
+  }
+  PutText(&lines, kFirstCountLine, kActiveCol, shared::EditCount(active_, kMemberPattern));
+  PutText(&lines, kFirstCountLine, kInactiveCol, shared::EditCount(inactive_, kMemberPattern));
+  for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+  return lines;
 }
 
 }  // namespace analysis

@@ -1,19 +1,22 @@
-// The count table of the system analysis on the screen: the rounds played by round type and
-// tee area, and the active and inactive members, each count kept and shown at its place.
+// The count table of the system analysis: the rounds played by round type and tee area, and
+// the active and inactive members, each count kept and shown at its place on the run
+// display; the same table as lines of text for the command line.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "shared/report_frame.h"
+#include "shared/report_run.h"
 
 namespace analysis {
 
 class CountTable {
  public:
-  // The frame must outlive the table; the counts go to the screen through it (when the run
-  // display is due, and always at the end, a halt and a fatal stop).
-  explicit CountTable(shared::ReportFrame& frame);
+  // The observer must outlive the table; the counts go to the screen through it (when the
+  // run display is due, and always at the end, a halt and a fatal stop).
+  explicit CountTable(shared::RunObserver& observer);
 
   // The frame of the round counts (lines 14-20) with the nine counters at zero.
   void PaintRoundCounts();
@@ -34,8 +37,12 @@ class CountTable {
   long long active() const { return active_; }
   long long inactive() const { return inactive_; }
 
+  // Lines 14 to 20 of the finished run display, both tables with their counts, as text
+  // without trailing blanks.
+  std::vector<std::string> TextLines() const;
+
  private:
-  shared::ReportFrame& frame_;
+  shared::RunObserver& observer_;
   std::array<std::array<long long, 3>, 3> rounds_{};
   long long active_ = 0;
   long long inactive_ = 0;

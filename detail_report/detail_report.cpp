@@ -2,6 +2,7 @@
 #include "detail_report/detail_report.h"
 
 #include <memory>
+#include <string>
 
 #include "detail_report/criteria.h"
 #include "detail_report/criteria_screen.h"
@@ -35,8 +36,14 @@ int RunWithPrintDevice(shared::Program& program, const shared::Switches& switche
       shared::CriteriaWalk(program.terminal(), shared::kLegendPreviousQuit, screen.Fields());
   if (end == shared::WalkEnd::kQuit) return 0;
 
+  platform::Terminal& terminal = program.terminal();
+  terminal.Display(20, 20, std::string(50, ' '));
+  terminal.Display(20, 22, "Processing...");
   shared::ReportFrame frame(program, printer.get(), shared::kDetailReportDisplay);
-  RunDetailReport(frame, criteria, std::move(course));
+  frame.StartRunDisplay();
+  PrintDetailReport(frame, {program.rounds(), program.members(), program.course()}, *printer,
+                    criteria, std::move(course));
+  frame.EndOfReport();
   return 0;
 }
 

@@ -1,16 +1,17 @@
 // The member loop and the round selection of the detail report.
 #include "detail_report/report_run.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "detail_report/detail_pages.h"
+#include "detail_report/round_lines.h"
 #include "platform/indexed_file.h"
+#include "shared/csv_writer.h"
 #include "shared/data_files.h"
-#include "shared/fatal_error.h"
-#include "shared/member_file.h"
-#include "shared/program.h"
-#include "shared/round_file.h"
+#include "shared/date_check.h"
+#include "shared/round_totals.h"
 
 namespace detail_report {
 namespace {
@@ -21,37 +22,44 @@ using shared::FileOperation;
 
 constexpr int kMemberLine = 20;
 
+// What the report does with what the run selects: pages or rows.
+class DetailOutput {
+ public:
+  virtual ~DetailOutput() = default;
+  virtual void StartMember(const shared::MemberRecord& member) = 0;
+  // |course| is the course record of the round's tee area.
+  virtual void Round(const shared::RoundRecord& round, const shared::CourseRecord& course) = 0;
+  // After the member's rounds; |course| is the course record in the record area.
+  virtual void EndMember(const shared::CourseRecord& course) = 0;
+};
+
 class DetailRun {
  public:
   // Everything passed in must outlive the run.
-  DetailRun(shared::ReportFrame& frame, const Criteria& criteria, shared::CourseRecord course)
-      : frame_(frame),
-        program_(frame.program()),
+  DetailRun(shared::RunObserver& observer, const DetailFiles& files, const Criteria& criteria,
+            shared::CourseRecord course, DetailOutput& output)
+      : observer_(observer),
+        files_(files),
         criteria_(criteria),
-        pages_(frame.printer(), criteria),
+        output_(output),
         course_(std::move(course)),
         known_courses_{course_},
         begin_stored_(criteria.begin_stored()),
         end_stored_(criteria.end_stored()) {}
 
-  void Run() {
-    platform::Terminal& terminal = program_.terminal();
-    terminal.Display(kMemberLine, 20, std::string(50, ' '));
-    terminal.Display(kMemberLine, 22, "Processing...");
-    frame_.StartRunDisplay();
+  // The member loop; returns the number of rounds selected.
+  long long Run() {
     MemberLoop();
-    pages_.PrintCriteriaPage(frame_.selected());
-    frame_.EndOfReport();
+    return selected_;
   }
 
  private:
   [[noreturn]] void Fatal(DataFile file, FileStatus status) {
-    frame_.ShowNow();
-    shared::FatalScreenError(program_, file, FileOperation::kRead, status);
+    shared::StopOnFileError(observer_, file, FileOperation::kRead, status);
   }
 
   void MemberLoop() {
-    shared::MemberFile& members = program_.members();
+    shared::MemberFile& members = files_.members;
     const FileStatus start =
         members.Start(shared::kMemberIdKey, platform::Relation::kNotLess, criteria_.start_id());
     // No member at or after the start member: only the criteria page is printed. Any
@@ -61,16 +69,16 @@ class DetailRun {
     const std::string stop_id = criteria_.stop_id();
     shared::MemberRecord member;
     for (;;) {
-      frame_.HaltCheck();
+      observer_.HaltCheck();
       const FileStatus status = members.ReadNext(&member);
       if (status.at_end()) return;
       if (!status.exact_ok()) Fatal(DataFile::kMembers, status);
       if (member.member_id() > stop_id) return;
       if (member.member_status == "I") continue;
-      frame_.ShowWhenDue(kMemberLine, 36, shared::MemberNumberDisplay(member.member_number), true);
-      frame_.ShowWhenDue(kMemberLine, 41, "-");
-      frame_.ShowWhenDue(kMemberLine, 43, member.member_suffix, true);
-      pages_.StartMember(member);
+      observer_.Showing(kMemberLine, 36, shared::MemberNumberDisplay(member.member_number), true);
+      observer_.Showing(kMemberLine, 41, "-", false);
+      observer_.Showing(kMemberLine, 43, member.member_suffix, true);
+      output_.StartMember(member);
       SelectRounds(member.member_id());
     }
   }
@@ -81,7 +89,7 @@ class DetailRun {
   }
 
   void SelectRounds(const std::string& member_id) {
-    shared::RoundFile& rounds = program_.rounds();
+    shared::RoundFile& rounds = files_.rounds;
     // Tee areas are never "0", so the first round found is the member's first round dated
     // on or after the begin date.
     const FileStatus start = rounds.Start(shared::kRoundPrimaryKey, platform::Relation::kGreater,
@@ -92,18 +100,19 @@ class DetailRun {
       const FileStatus status = rounds.ReadNext(&round);
       if (!status.exact_ok()) Fatal(DataFile::kRounds, status);
       while (InPeriod(round, member_id)) {
-        frame_.HaltCheck();
+        observer_.HaltCheck();
         if (criteria_.Includes(round)) {
-          frame_.CountSelected();
+          observer_.Selected();
+          ++selected_;
           MakeCourseCurrent(round.tee_area);
-          pages_.PrintRound(round, course_);
+          output_.Round(round, course_);
         }
         const FileStatus next = rounds.ReadNext(&round);
         if (next.str() > "10") Fatal(DataFile::kRounds, next);
         if (!next.exact_ok()) break;
       }
     }
-    pages_.PrintFooter(course_);
+    output_.EndMember(course_);
   }
 
   // The course record of |tee_area| in the record area. Each tee area is read from
@@ -117,26 +126,75 @@ class DetailRun {
         return;
       }
     }
-    const FileStatus status = program_.course().Read(tee_area, &course_);
+    const FileStatus status = files_.course.Read(tee_area, &course_);
     if (!status.exact_ok()) Fatal(DataFile::kCourse, status);
     known_courses_.push_back(course_);
   }
 
-  shared::ReportFrame& frame_;
-  shared::Program& program_;
+  shared::RunObserver& observer_;
+  const DetailFiles& files_;
   const Criteria& criteria_;
-  DetailPages pages_;
+  DetailOutput& output_;
   shared::CourseRecord course_;                     // the record area
   std::vector<shared::CourseRecord> known_courses_;  // every tee area read so far
   const std::string begin_stored_;
   const std::string end_stored_;
+  long long selected_ = 0;
+};
+
+class PageOutput : public DetailOutput {
+ public:
+  PageOutput(shared::ReportPrinter& printer, const Criteria& criteria) : pages_(printer, criteria) {}
+  void StartMember(const shared::MemberRecord& member) override { pages_.StartMember(member); }
+  void Round(const shared::RoundRecord& round, const shared::CourseRecord& course) override {
+    pages_.PrintRound(round, course);
+  }
+  void EndMember(const shared::CourseRecord& course) override { pages_.PrintFooter(course); }
+  DetailPages& pages() { return pages_; }
+
+ private:
+  DetailPages pages_;
+};
+
+class CsvOutput : public DetailOutput {
+ public:
+  explicit CsvOutput(shared::ReportPrinter& printer)
+      : csv_(printer, {std::begin(kCsvHeader), std::end(kCsvHeader)}) {}
+  void StartMember(const shared::MemberRecord& member) override { member_ = member; }
+  void Round(const shared::RoundRecord& round, const shared::CourseRecord& course) override {
+    const shared::RoundTotals totals = shared::ComputeRoundTotals(round, course.hole_par);
+    const shared::NineTotals& nine = round.round_type == "1"   ? totals.front
+                                     : round.round_type == "2" ? totals.back
+                                                               : totals.round;
+    csv_.Row({member_.member_number + "-" + member_.member_suffix, member_.member_name,
+              shared::EntryToDisplay(shared::StoredToEntry(round.date_played)),
+              TeeAreaPrintName(round.tee_area), RoundTypePrintName(round.round_type),
+              round.round_number, std::to_string(nine.score), std::to_string(nine.putts),
+              std::to_string(nine.penalties), std::to_string(nine.fairways),
+              std::to_string(nine.greens), std::to_string(nine.fairway_holes)});
+  }
+  void EndMember(const shared::CourseRecord&) override {}
+
+ private:
+  shared::CsvWriter csv_;
+  shared::MemberRecord member_;
 };
 
 }  // namespace
 
-void RunDetailReport(shared::ReportFrame& frame, const Criteria& criteria,
-                     shared::CourseRecord course) {
-  DetailRun(frame, criteria, std::move(course)).Run();
+void PrintDetailReport(shared::RunObserver& observer, const DetailFiles& files,
+                       shared::ReportPrinter& printer, const Criteria& criteria,
+                       shared::CourseRecord course) {
+  PageOutput output(printer, criteria);
+  const long long selected = DetailRun(observer, files, criteria, std::move(course), output).Run();
+  output.pages().PrintCriteriaPage(selected);
+}
+
+void WriteDetailCsv(shared::RunObserver& observer, const DetailFiles& files,
+                    shared::ReportPrinter& printer, const Criteria& criteria,
+                    shared::CourseRecord course) {
+  CsvOutput output(printer);
+  DetailRun(observer, files, criteria, std::move(course), output).Run();
 }
 
 }  // namespace detail_report

@@ -36,7 +36,9 @@ int RunWithPrintDevice(shared::Program& program, const shared::Switches& switche
   if (end == shared::WalkEnd::kQuit) return 0;
 
   shared::ReportFrame frame(program, printer.get(), shared::kMemberListDisplay);
-  RunMemberList(frame, course, order, screen.expanded());
+  frame.StartRunDisplay();
+  PrintMemberList(frame, program.members(), *printer, course, order, screen.expanded());
+  frame.EndOfReport();
   return 0;
 }
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libsqlite3-dev sqlite3
           libgtest-dev libgmock-dev googletest libbenchmark-dev libvterm-dev faketime
-          libcairo2-dev fonts-dejavu-core poppler-utils)
+          libcairo2-dev fonts-dejavu-core poppler-utils libcli11-dev dpkg-dev)
 # "--bench" adds what the benchmarks need: GnuCOBOL for the peer of bench/compare.sh.
 if [ "${1:-}" = "--bench" ]; then
   packages+=(gnucobol3 time)

@@ -7,14 +7,24 @@
 
 namespace shared {
 
+CourseCheck CheckCourse(CourseFile& course, CourseRecord* back_tee, platform::FileStatus* status) {
+  for (std::string_view tee_area : kTeeAreas) {
+    *status = course.Read(tee_area, back_tee);
+    if (!status->exact_ok()) return CourseCheck::kReadError;
+    if (!back_tee->set_up()) return CourseCheck::kIncomplete;
+  }
+  return CourseCheck::kReady;
+}
+
 CourseRecord RunCourseCheck(Program& program) {
   CourseRecord record;
-  for (std::string_view tee_area : kTeeAreas) {
-    platform::FileStatus status = program.course().Read(tee_area, &record);
-    if (!status.exact_ok()) {
+  platform::FileStatus status;
+  switch (CheckCourse(program.course(), &record, &status)) {
+    case CourseCheck::kReady:
+      break;
+    case CourseCheck::kReadError:
       FatalStartUpError(program, FileErrorMessage(DataFile::kCourse, FileOperation::kRead), status);
-    }
-    if (!record.set_up()) {
+    case CourseCheck::kIncomplete: {
       platform::Terminal& terminal = program.terminal();
       terminal.Clear();
       terminal.Display(24, 1, kIncompleteCourseSetup);

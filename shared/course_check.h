@@ -10,6 +10,13 @@ namespace shared {
 
 class Program;
 
+enum class CourseCheck { kReady, kReadError, kIncomplete };
+
+// The check itself: reads the course records "1", "2" and "3" of |course| in order. kReady
+// with |*back_tee| set to record "3"; kReadError with |*status| set to the failed read's
+// status ("23" for a missing record); kIncomplete when a tee area's total par is "00".
+CourseCheck CheckCourse(CourseFile& course, CourseRecord* back_tee, platform::FileStatus* status);
+
 inline constexpr std::string_view kIncompleteCourseSetup = "INCOMPLETE COURSE SETUP!";
 
 // Reads the course records "1", "2" and "3" in order. A failed read is the fatal start-up

@@ -49,8 +49,36 @@ std::string EncodePrintLine(std::string_view text80, Advance advance, bool over_
   return line;
 }
 
+const std::string& ProgramPrinterHost::working_date() const { return program_.working_date(); }
+
+bool ProgramPrinterHost::RetryWrite() {
+  platform::Terminal& terminal = program_.terminal();
+  const platform::ScreenImage run_display = terminal.SaveScreen();
+  ShowMessage(terminal, kPrinterRetryPrompt);
+  for (;;) {
+    const char answer = OneCharacterEntry(terminal, kMessageLine, kRetryEntryCol);
+    if (answer == 'R' || answer == 'r') {
+      terminal.RestoreScreen(run_display);
+      return true;
+    }
+    if (answer == 'C' || answer == 'c') {
+      terminal.RestoreScreen(run_display);
+      StopCancelled(program_);
+    }
+  }
+}
+
+void ProgramPrinterHost::WriteFailed(platform::FileStatus status) {
+  FatalScreenError(program_, kPrintFileWriteError, status);
+}
+
 ReportPrinter::ReportPrinter(Program& program, std::unique_ptr<platform::PrintDevice> device)
-    : program_(program), device_(std::move(device)) {}
+    : own_host_(std::make_unique<ProgramPrinterHost>(program)),
+      host_(*own_host_),
+      device_(std::move(device)) {}
+
+ReportPrinter::ReportPrinter(PrinterHost& host, std::unique_ptr<platform::PrintDevice> device)
+    : host_(host), device_(std::move(device)) {}
 
 ReportPrinter::~ReportPrinter() {
   // Closed by Close() at the end of a report; a program that ends otherwise closes quietly.
@@ -101,34 +129,20 @@ void ReportPrinter::Print(std::string_view text, Advance advance) {
   Print(PrintText().Put(1, text), advance);
 }
 
+void ReportPrinter::WriteText(std::string_view bytes) {
+  pending_ += bytes;
+  if (pending_.size() >= kBlockBytes) Flush();
+}
+
 void ReportPrinter::Write(const std::string& bytes) {
   for (;;) {
     const platform::FileStatus status = device_->Write(bytes);
     if (status.exact_ok()) return;
     // A destination that can take the line later is retried at the user's word; any other
     // failure would lose the report while it claims to be done, so it stops the program.
-    if (status != platform::FileStatus::PrinterNotReady()) {
-      FatalScreenError(program_, kPrintFileWriteError, status);
-    }
-    if (!AskRetry()) return;
-  }
-}
-
-bool ReportPrinter::AskRetry() {
-  if (before_wait_) before_wait_();
-  platform::Terminal& terminal = program_.terminal();
-  const platform::ScreenImage run_display = terminal.SaveScreen();
-  ShowMessage(terminal, kPrinterRetryPrompt);
-  for (;;) {
-    const char answer = OneCharacterEntry(terminal, kMessageLine, kRetryEntryCol);
-    if (answer == 'R' || answer == 'r') {
-      terminal.RestoreScreen(run_display);
-      return true;
-    }
-    if (answer == 'C' || answer == 'c') {
-      terminal.RestoreScreen(run_display);
-      StopCancelled(program_);
-    }
+    if (status != platform::FileStatus::PrinterNotReady()) host_.WriteFailed(status);
+    if (before_wait_) before_wait_();
+    if (!host_.RetryWrite()) return;
   }
 }
 
@@ -137,7 +151,7 @@ void ReportPrinter::PrintHeadingTop(const CourseRecord& course) {
   Print("", Advance::kAfterPage);
   Print(PrintText()
             .Put(1, "Date:")
-            .Put(7, EntryToDisplay(program_.working_date()))
+            .Put(7, EntryToDisplay(host_.working_date()))
             .Put(28, PadTo(course.course_name, 25))
             .Put(69, "Page:")
             .Put(75, Edit(page_number_, "ZZ,ZZ9")),
@@ -162,7 +176,7 @@ void ReportPrinter::Close() {
   Flush();
   const platform::FileStatus status = device_->Close();
   device_.reset();
-  if (!status.exact_ok()) FatalScreenError(program_, kPrintFileWriteError, status);
+  if (!status.exact_ok()) host_.WriteFailed(status);
 }
 
 platform::FileStatus OpenSystemPrintDevice(std::unique_ptr<platform::PrintDevice>* device) {

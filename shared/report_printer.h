@@ -40,11 +40,44 @@ class PrintText {
 // is printed over it (|over_printed_line|), as on paper.
 std::string EncodePrintLine(std::string_view text80, Advance advance, bool over_printed_line);
 
-// The print file of one report program. Holds the line counter and the page number.
+// What the print file asks of whoever runs the report: the date of the page heading, and
+// what to do when the destination cannot take the lines. On the screen the program is the
+// host (ProgramPrinterHost); from the command line a host that asks nobody.
+class PrinterHost {
+ public:
+  virtual ~PrinterHost() = default;
+  // The date of the page heading, MMDDYYYY.
+  virtual const std::string& working_date() const = 0;
+  // The destination answered "99" (cannot take the lines now): true to write the same
+  // lines again; a cancel does not return.
+  virtual bool RetryWrite() = 0;
+  // Any other write or close failure. Does not return.
+  [[noreturn]] virtual void WriteFailed(platform::FileStatus status) = 0;
+};
+
+// The screen's host: the working date of the program, the printer retry on the message line
+// (R writes the same lines again, C cancels the report: "Job Cancelled!", the enter pause,
+// return code 9) and the fatal in-screen error "PRINT FILE WRITE ERROR = " with its status.
+class ProgramPrinterHost : public PrinterHost {
+ public:
+  // The program must outlive the host.
+  explicit ProgramPrinterHost(Program& program) : program_(program) {}
+  const std::string& working_date() const override;
+  bool RetryWrite() override;
+  [[noreturn]] void WriteFailed(platform::FileStatus status) override;
+
+ private:
+  Program& program_;
+};
+
+// The print file of one report. Holds the line counter and the page number.
 class ReportPrinter {
  public:
-  // The program must outlive the printer.
+  // The printer of a report program on the screen (its host a ProgramPrinterHost). The
+  // program must outlive the printer.
   ReportPrinter(Program& program, std::unique_ptr<platform::PrintDevice> device);
+  // The host must outlive the printer.
+  ReportPrinter(PrinterHost& host, std::unique_ptr<platform::PrintDevice> device);
   ~ReportPrinter();
   ReportPrinter(const ReportPrinter&) = delete;
   ReportPrinter& operator=(const ReportPrinter&) = delete;
@@ -56,6 +89,9 @@ class ReportPrinter {
   void Print(const PrintText& line, Advance advance);
   // |text| from column 1.
   void Print(std::string_view text, Advance advance);
+  // |bytes| as they are, for output that is not print lines (CSV rows); gathered and
+  // handed to the device like print lines. Leaves the line counter alone.
+  void WriteText(std::string_view bytes);
 
   // True when the print device draws charts (a PDF): a report leaves room for a chart only
   // then, so its text report stays as it is.
@@ -85,14 +121,15 @@ class ReportPrinter {
   void PrintCancelLine();
 
   // Hands every gathered line to the device. When the destination cannot take them (status
-  // "99") the printer retry asks the user on the message line: R writes the same lines
-  // again, C cancels the report ("Job Cancelled!", the enter pause, return code 9). Any
-  // other failure is the fatal in-screen error "PRINT FILE WRITE ERROR = " with its status.
-  // The report frame flushes whenever it updates the run display and before every wait.
+  // "99") the host's RetryWrite decides (on the screen the printer retry asks the user: R
+  // writes the same lines again, C cancels the report). Any other failure goes to the host's
+  // WriteFailed (on the screen the fatal in-screen error "PRINT FILE WRITE ERROR = " with
+  // its status). The report frame flushes whenever it updates the run display and before
+  // every wait.
   void Flush();
 
-  // Flushes and closes the print file; a failure (a printer command that failed, a last write that did
-  // not reach the disk) is the fatal in-screen error "PRINT FILE WRITE ERROR = ".
+  // Flushes and closes the print file; a failure (a printer command that failed, a last
+  // write that did not reach the disk) goes to the host's WriteFailed.
   void Close();
 
   // Called before the printer retry waits for the user (the run display shows its latest
@@ -101,10 +138,9 @@ class ReportPrinter {
 
  private:
   void Write(const std::string& bytes);
-  // The printer retry: true to write again; a cancel does not return.
-  bool AskRetry();
 
-  Program& program_;
+  std::unique_ptr<PrinterHost> own_host_;  // the screen's host made for a program
+  PrinterHost& host_;
   std::unique_ptr<platform::PrintDevice> device_;
   std::function<void()> before_wait_;
   int line_counter_ = 99;

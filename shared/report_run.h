@@ -5,6 +5,7 @@
 // The run itself never touches the terminal.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/file_status.h"
@@ -28,5 +29,13 @@ class RunObserver {
   [[noreturn]] virtual void FileError(DataFile file, FileOperation operation,
                                       platform::FileStatus status) = 0;
 };
+
+// observer.FileError, for the runs' own [[noreturn]] paths (a virtual call is not known not to
+// return).
+[[noreturn]] inline void StopOnFileError(RunObserver& observer, DataFile file,
+                                         FileOperation operation, platform::FileStatus status) {
+  observer.FileError(file, operation, status);
+  std::abort();  // an observer whose FileError returned
+}
 
 }  // namespace shared

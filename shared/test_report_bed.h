@@ -159,6 +159,7 @@ class ReportTestBed {
   FaultyIndexedFileStore& faults() { return faulty_; }
   platform::IndexedFileStore& store() { return *store_; }
   TestTextFiles& text_files() { return text_files_; }
+  TestClock& clock() { return clock_; }
 
   // Makes the program |name| over this platform, runs |run| on it and ends it (files
   // closed); returns the return code.

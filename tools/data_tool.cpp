@@ -11,8 +11,10 @@
 #include "tools/demo.h"
 #include "tools/data_file_path.h"
 #include "tools/init_files.h"
+#include "tools/menu_command.h"
 #include "tools/record_dump.h"
 #include "tools/record_load.h"
+#include "tools/report_command.h"
 #include "tools/standard_output.h"
 
 namespace tools {
@@ -37,6 +39,13 @@ constexpr std::string_view kUsage =
     "                     (default 3000) played over the two years up to the working date\n"
     "                     (default today), and DATE.CTL; refuses if any data file exists.\n"
     "                     Big directories are quick: --rounds 1000000 --members 10000\n"
+    "  menu [DIR]         start the main menu in the working directory DIR (default\n"
+    "                     $PARSCRIBE_HOME, else ~/parscribe), made with empty data files\n"
+    "                     on first use\n"
+    "  report REPORT [OPTIONS]\n"
+    "                     print a report (detail, member-list, analysis) to standard output,\n"
+    "                     as pages or with --csv as rows; 'parscribe report --help' lists\n"
+    "                     every report and its options\n"
     "  --help             this text\n"
     "\n"
     "FILE.DAT may be a path ending in one of the three names. Exit status: 0 done,\n"
@@ -142,6 +151,8 @@ int RunCommand(const std::vector<std::string>& args, ToolContext& context) {
   if (command == "init") return Init(args, context);
   if (command == "load" || command == "dump") return FileCommand(args, context);
   if (command == "demo") return Demo(args, context);
+  if (command == "report") return RunReportCommand({args.begin() + 1, args.end()}, context);
+  if (command == "menu") return RunMenuCommand({args.begin() + 1, args.end()}, context);
   return UsageError(context, "unknown command " + command);
 }
 

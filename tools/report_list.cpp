@@ -1,0 +1,17 @@
+// The reports of `parscribe report`, in the order of its help text: one registration each,
+// defined in the report's own file.
+#include "tools/report_command.h"
+
+namespace tools {
+
+void RegisterDetailReport(ReportCommands& commands);
+void RegisterMemberListReport(ReportCommands& commands);
+void RegisterAnalysisReport(ReportCommands& commands);
+
+const std::vector<ReportRegistration> kReportRegistrations = {
+    RegisterDetailReport,
+    RegisterMemberListReport,
+    RegisterAnalysisReport,
+};
+
+}  // namespace tools

@@ -1,0 +1,38 @@
+// For the tests of `parscribe report` only: the command run in-process over a test bed's
+// store, text files and clock, its standard output and error kept.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/indexed_file.h"
+#include "platform/system.h"
+#include "platform/text_file.h"
+#include "tools/data_tool.h"
+
+namespace tools::testing {
+
+struct ReportResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// `parscribe report ARGS...`.
+inline ReportResult RunReport(platform::IndexedFileStore& store, platform::TextFiles& text_files,
+                              platform::Clock& clock, std::vector<std::string> args) {
+  args.insert(args.begin(), "report");
+  std::istringstream in;
+  std::ostringstream out, err;
+  ToolContext context{store, text_files, clock, in, out, err};
+  const int status = RunDataTool(args, context);
+  return {status, out.str(), err.str()};
+}
+
+// True when |err| is exactly one line.
+inline bool OneLine(const std::string& err) {
+  return !err.empty() && err.find('\n') == err.size() - 1;
+}
+
+}  // namespace tools::testing
