@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "detail_report/detail_pages.h"
-#include "detail_report/round_lines.h"
 #include "platform/indexed_file.h"
 #include "shared/csv_writer.h"
 #include "shared/data_files.h"
 #include "shared/date_check.h"
 #include "shared/round_totals.h"
+#include "shared/tee_area_name.h"
 
 namespace detail_report {
 namespace {
@@ -168,7 +168,7 @@ class CsvOutput : public DetailOutput {
                                                                : totals.round;
     csv_.Row({member_.member_number + "-" + member_.member_suffix, member_.member_name,
               shared::EntryToDisplay(shared::StoredToEntry(round.date_played)),
-              TeeAreaPrintName(round.tee_area), RoundTypePrintName(round.round_type),
+              shared::TeeAreaPrintName(round.tee_area), shared::RoundTypePrintName(round.round_type),
               round.round_number, std::to_string(nine.score), std::to_string(nine.putts),
               std::to_string(nine.penalties), std::to_string(nine.fairways),
               std::to_string(nine.greens), std::to_string(nine.fairway_holes)});

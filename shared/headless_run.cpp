@@ -32,7 +32,8 @@ int HeadlessRun::Finish() {
   if (output_ == RunOutput::kPages) printer_->PrintEndLine();
   printer_->Close();
   if (!spool_->CopyTo(out_).exact_ok()) {
-    err_ << "parscribe: cannot write the report to standard output\n";
+    // A standard output that failed is told by whoever owns it (with the system's reason).
+    if (out_) err_ << "parscribe: cannot read back the spooled report\n";
     return kRunFailed;
   }
   return kRunDone;

@@ -43,8 +43,9 @@ class HeadlessRun : public RunObserver, public PrinterHost {
   long long selected() const { return selected_; }
 
   // End of report: the end line (pages), the printer closed and the report
-  // copied to |out|. kRunDone, or kRunFailed with the reason on |err| when |out| does not
-  // take it (a closed pipe, a full disk).
+  // copied to |out|. kRunDone, or kRunFailed when |out| does not take it (a closed pipe, a
+  // full disk: |out| is left failed, for its owner to tell why) or the spool cannot be read
+  // back (the reason on |err|).
   int Finish();
 
   // RunObserver: counts, shows nothing, stops at an interrupt, stops on a file error with

@@ -121,7 +121,7 @@ void ReportPrinter::Flush() {
 void ReportPrinter::PrintChart(const platform::Chart& chart) {
   Flush();
   const platform::FileStatus status = device_->Draw(chart);
-  if (!status.exact_ok()) FatalScreenError(program_, kPrintFileWriteError, status);
+  if (!status.exact_ok()) host_.WriteFailed(status);
   for (int i = 0; i < chart.lines; ++i) Print("", Advance::kAfter1);
 }
 

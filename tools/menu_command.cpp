@@ -8,6 +8,7 @@
 
 #include "platform/exec.h"
 #include "platform/system.h"
+#include "tools/command_line.h"
 #include "shared/data_files.h"
 #include "tools/init_files.h"
 
@@ -75,20 +76,7 @@ bool PrepareWorkingDirectory(platform::IndexedFileStore& store, const std::strin
 int RunMenuCommand(const std::vector<std::string>& args, ToolContext& context) {
   std::string dir_argument;
   std::unique_ptr<CLI::App> app = MakeMenuApp(&dir_argument);
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    app->parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    context.out << app->help();
-    return kToolOk;
-  } catch (const CLI::ParseError& error) {
-    std::string reason = error.what();
-    for (char& c : reason) {
-      if (c == '\n') c = ' ';
-    }
-    context.err << "parscribe menu: " << reason << "\n";
-    return kToolUsageError;
-  }
+  if (const std::optional<int> status = ParseArguments(*app, args, context)) return *status;
   const std::optional<std::string> dir =
       MenuWorkingDirectory(dir_argument, std::getenv("PARSCRIBE_HOME"), std::getenv("HOME"));
   if (!dir) {

@@ -1,7 +1,7 @@
 // Parsing `parscribe report` with CLI11 and running the chosen report.
 #include "tools/report_command.h"
 
-#include <sstream>
+#include "tools/command_line.h"
 
 namespace tools {
 namespace {
@@ -25,15 +25,6 @@ std::unique_ptr<CLI::App> MakeReportApp(std::unique_ptr<ReportCommands>* command
   return app;
 }
 
-// CLI11's reason for a wrong command line, on one line.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n') c = ' ';
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 }  // namespace
 
 CLI::App& ReportCommands::Add(const std::string& name, const std::string& description,
@@ -55,21 +46,7 @@ ReportCommands::Chosen ReportCommands::Find() const {
 int RunReportCommand(const std::vector<std::string>& args, ToolContext& context) {
   std::unique_ptr<ReportCommands> commands;
   std::unique_ptr<CLI::App> app = MakeReportApp(&commands);
-  // CLI11 takes the arguments last first.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    app->parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    // The help of the report named before --help, or of them all.
-    context.out << app->help();
-    return kToolOk;
-  } catch (const CLI::CallForAllHelp&) {
-    context.out << app->help("", CLI::AppFormatMode::All);
-    return kToolOk;
-  } catch (const CLI::ParseError& error) {
-    context.err << "parscribe report: " << OneLine(error.what()) << "\n";
-    return kToolUsageError;
-  }
+  if (const std::optional<int> status = ParseArguments(*app, args, context)) return *status;
   const ReportCommands::Chosen chosen = commands->Find();
   if (chosen.run == nullptr) return kToolUsageError;
   ReportSession session(context, *chosen.options);

@@ -108,6 +108,16 @@ TEST_F(MemberListReportTest, AReadErrorHalfWayStopsWithStatusOne) {
   EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "^parscribe: MEMBER FILE READ ERROR = 30\n$");
 }
 
+TEST_F(MemberListReportTest, AStandardOutputThatTakesNothingIsExitStatusOneWithOneLine) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);  // a closed pipe, a full disk
+  ToolContext context{bed_.faults(), bed_.text_files(), bed_.clock(), in, out, err};
+  EXPECT_EQ(RunDataTool({"report", "member-list"}, context), 1);
+  EXPECT_EQ(err.str().find("parscribe: cannot write standard output: "), 0u) << err.str();
+  EXPECT_TRUE(testing::OneLine(err.str())) << err.str();
+}
+
 TEST_F(MemberListReportTest, HelpListsTheReportAndItsOptions) {
   ASSERT_EQ(Report({"--help"}), 0);
   EXPECT_NE(out_.find("member-list"), std::string::npos) << out_;
