@@ -28,29 +28,11 @@ std::vector<std::string> Lines(const shared::PrintPages& pages, int page, int fi
   return lines;
 }
 
-// Adams has 3 nine-hole and 4 eighteen-hole rounds entered in March, one the day before and
-// one the day after; Brown (inactive) one on March 1; Clark only before and after March;
-// 3-5 is not on file; Davis is outside the member range 1-1 to 3-9.
+// The March club of the test bed; Davis is outside the member range 1-1 to 3-9.
 class BillingTest : public ::testing::Test {
  protected:
   BillingTest() {
-    bed_.Add({TestMember("00011", "ADAMS, AL", "A", "AC-1"),
-              TestMember("00021", "BROWN, BO", "I", "B-22"), TestMember("00031", "CLARK, CY"),
-              TestMember("00041", "DAVIS, DI")});
-    bed_.Add({TestRoundEntered("00011", "20260227", "20260228"),
-              TestRoundEntered("00011", "20260301", "20260301", "1"),
-              TestRoundEntered("00011", "20260228", "20260301", "2"),
-              TestRoundEntered("00011", "20260310", "20260310", "1"),
-              TestRoundEntered("00011", "20260315", "20260315"),
-              TestRoundEntered("00011", "20260320", "20260320"),
-              TestRoundEntered("00011", "20260320", "20260320", "3", "2", "2"),
-              TestRoundEntered("00011", "20260331", "20260331", "3", "3"),
-              TestRoundEntered("00011", "20260331", "20260401", "3", "1"),
-              TestRoundEntered("00021", "20260301", "20260301"),
-              TestRoundEntered("00031", "20260215", "20260215"),
-              TestRoundEntered("00031", "20260405", "20260405"),
-              TestRoundEntered("00035", "20260310", "20260310", "1"),
-              TestRoundEntered("00041", "20260310", "20260310")});
+    testing::AddMarchClub(bed_);
     typed_.stop = "00039";
   }
 

@@ -55,4 +55,30 @@ class TestBed : public shared::ReportTestBed {
   }
 };
 
+// The club of the billing tests: Adams (1-1) has 3 nine-hole and 4 eighteen-hole rounds
+// entered in March 2026, one the day before and one the day after; Brown (2-1, inactive) one
+// on March 1; Clark (3-1) only before and after March; 3-5 is not on file and has one in
+// March; Davis (4-1) one in March.
+inline void AddMarchClub(TestBed& bed) {
+  using shared::TestMember;
+  using shared::TestRoundEntered;
+  bed.Add({TestMember("00011", "ADAMS, AL", "A", "AC-1"),
+           TestMember("00021", "BROWN, BO", "I", "B-22"), TestMember("00031", "CLARK, CY"),
+           TestMember("00041", "DAVIS, DI")});
+  bed.Add({TestRoundEntered("00011", "20260227", "20260228"),
+           TestRoundEntered("00011", "20260301", "20260301", "1"),
+           TestRoundEntered("00011", "20260228", "20260301", "2"),
+           TestRoundEntered("00011", "20260310", "20260310", "1"),
+           TestRoundEntered("00011", "20260315", "20260315"),
+           TestRoundEntered("00011", "20260320", "20260320"),
+           TestRoundEntered("00011", "20260320", "20260320", "3", "2", "2"),
+           TestRoundEntered("00011", "20260331", "20260331", "3", "3"),
+           TestRoundEntered("00011", "20260331", "20260401", "3", "1"),
+           TestRoundEntered("00021", "20260301", "20260301"),
+           TestRoundEntered("00031", "20260215", "20260215"),
+           TestRoundEntered("00031", "20260405", "20260405"),
+           TestRoundEntered("00035", "20260310", "20260310", "1"),
+           TestRoundEntered("00041", "20260310", "20260310")});
+}
+
 }  // namespace billing::testing

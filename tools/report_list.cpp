@@ -5,6 +5,8 @@
 namespace tools {
 
 void RegisterDetailReport(ReportCommands& commands);
+void RegisterRoundsAddedReport(ReportCommands& commands);
+void RegisterBillingReport(ReportCommands& commands);
 void RegisterMemberListReport(ReportCommands& commands);
 void RegisterAnalysisReport(ReportCommands& commands);
 
@@ -12,6 +14,8 @@ const std::vector<ReportRegistration> kReportRegistrations = {
     RegisterDetailReport,
     RegisterMemberListReport,
     RegisterAnalysisReport,
+    RegisterRoundsAddedReport,
+    RegisterBillingReport,
 };
 
 }  // namespace tools

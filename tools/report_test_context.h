@@ -9,6 +9,7 @@
 #include "platform/indexed_file.h"
 #include "platform/system.h"
 #include "platform/text_file.h"
+#include "shared/test_report_bed.h"
 #include "tools/data_tool.h"
 
 namespace tools::testing {
@@ -29,6 +30,26 @@ inline ReportResult RunReport(platform::IndexedFileStore& store, platform::TextF
   const int status = RunDataTool(args, context);
   return {status, out.str(), err.str()};
 }
+
+// `parscribe report ARGS...` over the files and clock of a report program's test bed, with
+// what it wrote kept for the test.
+class BedReport {
+ public:
+  // The bed must outlive this.
+  explicit BedReport(shared::ReportTestBed& bed) : bed_(bed) {}
+  int Run(std::vector<std::string> args) {
+    const ReportResult result =
+        RunReport(bed_.faults(), bed_.text_files(), bed_.clock(), std::move(args));
+    out = result.out;
+    err = result.err;
+    return result.status;
+  }
+  std::string out;
+  std::string err;
+
+ private:
+  shared::ReportTestBed& bed_;
+};
 
 // True when |err| is exactly one line.
 inline bool OneLine(const std::string& err) {
