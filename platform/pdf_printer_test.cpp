@@ -75,7 +75,7 @@ TEST_F(PdfPrinterTest, EveryPrintedPageIsAPageOfRealTextInItsColumns) {
       "<page>",
       "                           *** END OF REPORT ***",
       "<page>"};
-  EXPECT_EQ(Text(), expected) << Text();
+  EXPECT_EQ(Text(), expected);
 }
 
 TEST_F(PdfPrinterTest, PaperA4AndLongPagesBreakAfterSixtySixLines) {
@@ -165,8 +165,7 @@ TEST_F(PdfPrinterTest, AChartIsDrawnInTheRoomLeftForItAndItsTextsAreNotText) {
   ASSERT_TRUE(printer->Close().ok());
 
   EXPECT_EQ(Text(), (std::vector<std::string>{"above the chart", "below the chart", "<page>",
-                                                    "a page without a chart", "<page>"}))
-      << Text();
+                                                    "a page without a chart", "<page>"}));
   EXPECT_GT(PdfInkIn(path_, 1, 2, 13, 1, 60), 0.02);
   EXPECT_EQ(PdfInkIn(path_, 1, 2, 13, 61, 80), 0.0);   // nothing beside the box
   EXPECT_EQ(PdfInkIn(path_, 2, 3, 13, 1, 80), 0.0);    // nor on a page without a chart
