@@ -9,6 +9,7 @@
 #include "analysis/test_bed.h"
 #include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
+#include "tests/e2e/typed_ahead_run.h"
 #include "tests/e2e/work_dir.h"
 
 namespace analysis {
@@ -96,6 +97,22 @@ TEST_F(AnalysisE2eTest, HWhileCountingStopsWith9AndLeavesTheCounts) {
   EXPECT_EQ(p->WaitExit(), 9);
   // The counts stay on the terminal after the program has ended.
   EXPECT_EQ(p->TextAt(20, 6, 15), "Eighteen Hole: ");
+}
+
+// Keys typed ahead with the answer reach the halt check one per round read (the whole file in
+// primary-key order: 20221231 is outside the period), the first at the first check: H as the
+// fourth key cancels after two rounds counted, and keys other than H are used up there, none
+// left for the end pause.
+TEST_F(AnalysisE2eTest, KeysTypedAheadAreTakenOnePerHaltCheck) {
+  const e2e::TypedAheadRun runs[] = {
+      {"x1qH", "Job Cancelled!", 47, "Golf Rounds Selected:         2", 9},
+      {"x1q", "DONE!", 54, "Golf Rounds Selected:         5", 0},
+  };
+  for (const e2e::TypedAheadRun& run : runs) {
+    auto p = Start();
+    ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+    e2e::CheckTypedAheadRun(*p, "01012023\r12312023\rY\r", run);
+  }
 }
 
 TEST_F(AnalysisE2eTest, RefusedLaunch) {

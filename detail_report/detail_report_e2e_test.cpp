@@ -12,6 +12,7 @@
 #include "shared/test_print_pages.h"
 #include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
+#include "tests/e2e/typed_ahead_run.h"
 #include "tests/e2e/work_dir.h"
 
 namespace detail_report {
@@ -150,6 +151,22 @@ TEST_F(DetailReportE2eTest, HaltWithHPrintsTheCancelLineAndEndsWithCode9) {
   const shared::PrintPages pages(dir_.ReadText("PRINTER.PRN"));
   ASSERT_EQ(pages.page_count(), 1) << pages.Dump();
   EXPECT_EQ(pages.Line(1, 1), "                           *** REPORT CANCELLED ***");
+}
+
+// Keys typed ahead with the answer reach the halt check one per check (before each member
+// and each round of the period), the first at the first check: H as the fourth key cancels
+// after the two rounds of 1-1, and keys other than H are used up there, none left for the
+// end pause.
+TEST_F(DetailReportE2eTest, KeysTypedAheadAreTakenOnePerHaltCheck) {
+  const e2e::TypedAheadRun runs[] = {
+      {"x1qH", "Job Cancelled!", 47, "Golf Rounds Selected:       2", 9},
+      {"x1q", "DONE!", 54, "Golf Rounds Selected:       3", 0},
+  };
+  for (const e2e::TypedAheadRun& run : runs) {
+    auto p = Start(PrintPath());
+    ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT", 23, 3));
+    e2e::CheckTypedAheadRun(*p, CriteriaKeys("S"), run);
+  }
 }
 
 TEST_F(DetailReportE2eTest, PrinterThatCannotTakeTheReportCanBeCancelled) {

@@ -12,6 +12,7 @@
 #include "shared/test_print_pages.h"
 #include "tests/e2e/child_program.h"
 #include "tests/e2e/pty_harness.h"
+#include "tests/e2e/typed_ahead_run.h"
 #include "tests/e2e/work_dir.h"
 
 namespace member_list {
@@ -162,6 +163,23 @@ TEST_F(MemberListE2eTest, ToAPdfFileTheSamePagesAsPrinted) {
   p->Enter();
   EXPECT_EQ(p->WaitExit(), 9);
   EXPECT_FALSE(dir_.Exists("missing"));
+}
+
+// Keys typed ahead with the answer reach the halt check one per check, the first at the
+// first check (after the first member): H as the fourth key cancels after the fourth member,
+// and keys other than H are used up there, none left for the end pause.
+TEST_F(MemberListE2eTest, KeysTypedAheadAreTakenOnePerHaltCheck) {
+  dir_.Load("MEMBER.DAT",
+            {TestMember("00041", "DAVIS, DI").Format(), TestMember("00051", "EVANS, ED").Format()});
+  const e2e::TypedAheadRun runs[] = {
+      {"x1qH", "Job Cancelled!", 47, "Members Selected:       4", 9},
+      {"x1q", "DONE!", 54, "Members Selected:       5", 0},
+  };
+  for (const e2e::TypedAheadRun& run : runs) {
+    auto p = Start("(+1+5)");
+    ASSERT_TRUE(p->WaitFor("F4=QUIT", 23, 3));
+    e2e::CheckTypedAheadRun(*p, "S\rY\r", run);
+  }
 }
 
 TEST_F(MemberListE2eTest, QuitAndRefusedLaunch) {

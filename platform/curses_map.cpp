@@ -25,6 +25,27 @@ const FunctionKey kFunctionKeys[] = {
     {KEY_RESIZE, KeyCode::kResize},
 };
 
+const KeySequence kCommonKeySequences[] = {
+    // The arrows: xterm, VT220, Linux console and rxvt, in normal and application mode.
+    {"\x1b[A", KEY_UP}, {"\x1b[B", KEY_DOWN}, {"\x1b[C", KEY_RIGHT}, {"\x1b[D", KEY_LEFT},
+    {"\x1bOA", KEY_UP}, {"\x1bOB", KEY_DOWN}, {"\x1bOC", KEY_RIGHT}, {"\x1bOD", KEY_LEFT},
+    // Home and End: xterm (both modes), VT220 and the Linux console (Find, Select), rxvt.
+    {"\x1b[H", KEY_HOME}, {"\x1bOH", KEY_HOME}, {"\x1b[1~", KEY_HOME}, {"\x1b[7~", KEY_HOME},
+    {"\x1b[F", KEY_END}, {"\x1bOF", KEY_END}, {"\x1b[4~", KEY_END}, {"\x1b[8~", KEY_END},
+    {"\x1b[2~", KEY_IC}, {"\x1b[3~", KEY_DC}, {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
+    {"\x1bOM", KEY_ENTER},
+    // F1-F5: xterm and VT220 (SS3 P-S), rxvt and older xterms (CSI 11-15 ~), Linux console.
+    {"\x1bOP", KEY_F(1)}, {"\x1bOQ", KEY_F(2)}, {"\x1bOR", KEY_F(3)}, {"\x1bOS", KEY_F(4)},
+    {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)}, {"\x1b[13~", KEY_F(3)},
+    {"\x1b[14~", KEY_F(4)}, {"\x1b[15~", KEY_F(5)},
+    {"\x1b[[A", KEY_F(1)}, {"\x1b[[B", KEY_F(2)}, {"\x1b[[C", KEY_F(3)},
+    {"\x1b[[D", KEY_F(4)}, {"\x1b[[E", KEY_F(5)},
+    // F6-F12: the same in all four.
+    {"\x1b[17~", KEY_F(6)}, {"\x1b[18~", KEY_F(7)}, {"\x1b[19~", KEY_F(8)},
+    {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)}, {"\x1b[23~", KEY_F(11)},
+    {"\x1b[24~", KEY_F(12)},
+};
+
 // F8 to F12 and their shifted, Ctrl and Alt forms, as curses numbers them (up to F63).
 constexpr int kLastFunctionKey = 63;
 
@@ -65,6 +86,8 @@ Key TranslateCursesKey(bool function_key, unsigned code) {
   }
   return Key{KeyCode::kChar, static_cast<char32_t>(code)};
 }
+
+std::span<const KeySequence> CommonKeySequences() { return kCommonKeySequences; }
 
 short CursesColour(int pc) {
   static constexpr short kColours[] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,

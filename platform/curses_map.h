@@ -3,6 +3,8 @@
 // drawn (colours and boldness), and the line-drawing fallback for box characters.
 #pragma once
 
+#include <span>
+
 #include "platform/keys.h"
 #include "platform/terminal.h"
 
@@ -11,6 +13,22 @@ namespace platform {
 // The Key of what wget_wch gave: a key code (KEY_UP, KEY_F(3), ...) when |function_key|
 // (its result was KEY_CODE_YES), a character otherwise.
 Key TranslateCursesKey(bool function_key, unsigned code);
+
+// A key's escape sequence as one of the common terminals sends it, and the curses key code
+// it stands for.
+struct KeySequence {
+  const char* bytes;
+  int curses_key;
+};
+// The sequences of the xterm, VT220, Linux console and rxvt families for F1-F12, the arrows,
+// Home, End, Insert, Delete, Page Up and Page Down. Curses is taught them all, so these keys
+// work whatever the terminal type says.
+std::span<const KeySequence> CommonKeySequences();
+
+// The bytes of a control sequence after its ESC [ or ESC O: parameter and intermediate bytes
+// go on (0x20-0x3F), a final byte ends it (0x40-0x7E); anything else is no part of it.
+inline bool ContinuesSequence(unsigned code) { return code >= 0x20 && code <= 0x3F; }
+inline bool EndsSequence(unsigned code) { return code >= 0x40 && code <= 0x7E; }
 
 // The curses colour (COLOR_BLACK ...) of PC palette number |pc| (0-7; other values wrap).
 short CursesColour(int pc);

@@ -5,14 +5,18 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/curses_map.h"
@@ -44,11 +48,28 @@ void CatchHangup() {
 // escape sequence.
 constexpr int kEscDelayMs = 25;
 
+// The least time between two looks at the keyboard by KeyWaiting while no key is kept: a
+// key is still seen at once, while a run over a million records does not spend its time
+// asking the terminal.
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+
+// Shown alone while the terminal is smaller than the screen.
+constexpr std::string_view kEnlargeNotice = "Enlarge the window to at least 80x24";
+
+int PutToStdout(int ch) { return std::putchar(ch); }
+
 class CursesTerminal final : public Terminal {
  public:
   // |screen| is the curses screen made for stdin/stdout; the terminal owns it.
   CursesTerminal(SCREEN* screen, bool utf8) : screen_(screen), utf8_(utf8) {
     colours_ = has_colors() && start_color() == OK;
+    // With the terminal's own colours known, curses leaves the bottom line alone when it
+    // ends; otherwise it erases that line to reset the colours, and a refusal written at
+    // line 24 of a 24-line terminal would vanish as the program ends.
+    if (colours_) use_default_colors();
+    for (const KeySequence& sequence : CommonKeySequences()) {
+      define_key(sequence.bytes, sequence.curses_key);
+    }
     LeaveAlternateScreen();
     clearok(curscr, TRUE);
     Clear();
@@ -100,38 +121,41 @@ class CursesTerminal final : public Terminal {
   }
 
   Key ReadKey() override {
+    // A key KeyWaiting has just reported is handed out as it is: the halt check reads it
+    // in the middle of a run.
+    if (!std::exchange(key_reported_, false) && idle_hook_) {
+      // The hook commits the data files before anything new reaches the screen, so a
+      // message such as "Member Added!" is never seen before its change is on disk, even
+      // when keys typed ahead are already waiting.
+      idle_hook_();
+    }
+    // The next KeyWaiting looks at the keyboard at once.
+    last_poll_ = std::chrono::steady_clock::time_point{};
     for (;;) {
-      std::optional<Key> key = std::exchange(pushback_, std::nullopt);
-      if (!key) {
-        // The hook commits the data files before anything new reaches the screen, so a
-        // message such as "Member Added!" is never seen before its change is on disk, even
-        // when keys typed ahead are already waiting.
-        if (idle_hook_) idle_hook_();
-        PlaceCursor();
-        refresh();
-        key = RawKey(/*wait=*/true);
+      if (!keys_.empty() && !too_small_) {
+        const Key key = keys_.front();
+        keys_.pop_front();
+        return key;
       }
-      if (key->code == KeyCode::kResize) {
-        Repaint();
-        continue;
-      }
-      if (key->code == KeyCode::kHangup) HangUp();
-      return *key;
+      PlaceCursor();
+      refresh();
+      Take(NextKey(/*wait=*/true).value());
     }
   }
 
   bool KeyWaiting() override {
-    while (!pushback_) {
-      std::optional<Key> key = RawKey(/*wait=*/false);
-      if (!key) return false;
-      if (key->code == KeyCode::kHangup) HangUp();
-      if (key->code == KeyCode::kResize) {
-        Repaint();
-      } else {
-        pushback_ = key;
+    // Everything typed so far is kept, so while keys are kept each call reports one of them
+    // without asking the terminal. (While the terminal is too small they are held back, and
+    // the terminal is still asked, for the resize that ends it.)
+    if (keys_.empty() || too_small_) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - last_poll_ >= kPollInterval) {
+        last_poll_ = now;
+        while (std::optional<Key> key = NextKey(/*wait=*/false)) Take(*key);
       }
     }
-    return true;
+    key_reported_ = !keys_.empty() && !too_small_;
+    return key_reported_;
   }
 
   void SetIdleHook(std::function<void()> hook) override { idle_hook_ = std::move(hook); }
@@ -154,29 +178,98 @@ class CursesTerminal final : public Terminal {
   void Shutdown() override {
     if (shut_down_) return;
     if (!suspended_) {
-      Flush();  // the last screen (a farewell, a refusal) stays on the terminal
+      // The last screen (a farewell, a refusal) stays on the terminal, clipped when the
+      // terminal is too small for it.
+      if (too_small_) {
+        too_small_ = false;
+        erase();
+        DrawAll();
+      }
+      Flush();
       endwin();
+      ParkCursor();
     }
     shut_down_ = true;
   }
 
  private:
-  // The next key from curses: waits for it when |wait|, else nothing when none is there.
-  // A hang-up signal, or end of input while waiting, gives kHangup.
-  std::optional<Key> RawKey(bool wait) {
-    nodelay(stdscr, wait ? FALSE : TRUE);
+  // What curses gave: a character, a key code (KEY_F(1), KEY_RESIZE, ...), nothing, or the
+  // end of input.
+  struct Input {
+    enum Kind { kNothing, kChar, kCode, kHangup } kind = kNothing;
+    unsigned code = 0;
+  };
+
+  // The next input from curses (or the one put back): waits for it as long as it takes when
+  // |wait_ms| is -1, else at most |wait_ms| (0: only what is there). A hang-up signal, or
+  // end of input while waiting, gives kHangup.
+  Input NextInput(int wait_ms) {
+    if (unread_.kind != Input::kNothing) return std::exchange(unread_, Input{});
+    wtimeout(stdscr, wait_ms);
     for (;;) {
-      if (g_hangup) return Key{KeyCode::kHangup, 0};
+      if (g_hangup) return {Input::kHangup};
       wint_t code = 0;
       errno = 0;
       const int result = wget_wch(stdscr, &code);
-      if (result == OK || result == KEY_CODE_YES) {
-        return TranslateCursesKey(result == KEY_CODE_YES, static_cast<unsigned>(code));
-      }
-      if (g_hangup) return Key{KeyCode::kHangup, 0};
-      if (!wait) return std::nullopt;
+      if (result == OK) return {Input::kChar, static_cast<unsigned>(code)};
+      if (result == KEY_CODE_YES) return {Input::kCode, static_cast<unsigned>(code)};
+      if (g_hangup) return {Input::kHangup};
+      if (wait_ms >= 0) return {};
       if (errno == EINTR) continue;
-      return Key{KeyCode::kHangup, 0};
+      return {Input::kHangup};
+    }
+  }
+
+  // The next key: waits for it when |wait|, else nothing when none is there. An escape
+  // sequence curses does not know is taken whole and dropped with the bell, never Esc
+  // followed by letters.
+  std::optional<Key> NextKey(bool wait) {
+    for (;;) {
+      const Input input = NextInput(wait ? -1 : 0);
+      switch (input.kind) {
+        case Input::kNothing: return std::nullopt;
+        case Input::kHangup: return Key{KeyCode::kHangup, 0};
+        case Input::kCode: return TranslateCursesKey(true, input.code);
+        case Input::kChar: break;
+      }
+      if (input.code != 27) return TranslateCursesKey(false, input.code);
+      // Curses has waited the Esc delay for the rest of a sequence it knows; the bytes of
+      // one it does not know are already there.
+      const Input next = NextInput(0);
+      if (next.kind != Input::kChar || (next.code != '[' && next.code != 'O')) {
+        unread_ = next;
+        return Key{KeyCode::kEsc, 0};
+      }
+      DropSequence();
+    }
+  }
+
+  // Takes the rest of an unknown sequence after its ESC [ or ESC O: parameter bytes up to
+  // the final byte, each arriving within the Esc delay. What is no part of it is kept.
+  void DropSequence() {
+    for (;;) {
+      const Input input = NextInput(kEscDelayMs);
+      if (input.kind != Input::kChar) {
+        unread_ = input;
+        break;
+      }
+      if (EndsSequence(input.code)) break;
+      if (!ContinuesSequence(input.code)) {
+        unread_ = input;
+        break;
+      }
+    }
+    Bell();
+  }
+
+  // Keeps |key| for ReadKey; a resize repaints the screen at once, a hang-up ends the
+  // program.
+  void Take(const Key& key) {
+    if (key.code == KeyCode::kHangup) HangUp();
+    if (key.code == KeyCode::kResize) {
+      Repaint();
+    } else {
+      keys_.push_back(key);
     }
   }
 
@@ -198,7 +291,7 @@ class CursesTerminal final : public Terminal {
   }
 
   void DrawCell(int line, int col) {
-    if (line > LINES || col > COLS) return;
+    if (too_small_ || line > LINES || col > COLS) return;
     const Cell cell = grid_.At(line, col);
     const CellLook look = LookOf(cell);
     const attr_t attrs = look.bold ? A_BOLD : A_NORMAL;
@@ -218,7 +311,7 @@ class CursesTerminal final : public Terminal {
   }
 
   void PlaceCursor() {
-    if (shut_down_) return;
+    if (shut_down_ || too_small_) return;
     const ScreenImage& image = grid_.image();
     if (image.cursor_line <= LINES && image.cursor_col <= COLS) {
       move(image.cursor_line - 1, image.cursor_col - 1);
@@ -234,25 +327,65 @@ class CursesTerminal final : public Terminal {
     PlaceCursor();
   }
 
-  // Draws the whole terminal afresh from the grid: after a resize, or after a child program
-  // had the terminal.
   // Programs draw on the terminal's normal screen: the farewell and refusal texts a program
   // writes last ("Knock'em Stiff!", "ILLEGAL EXECUTION OF ...") must still stand there after
   // it ends, and leaving an alternate screen would take them away. curses enters the
   // alternate screen on its first update and on the first update after a hand-over, so
-  // this flushes that update and leaves again; the next Repaint redraws everything.
+  // this flushes that update and leaves again. Leaving puts the cursor back where it stood
+  // when the alternate screen was entered, behind the back of curses, which would then
+  // write its next update (the first line of a clear among them) from the wrong place: the
+  // cursor is placed anew, so that curses knows where it is. The next Repaint redraws
+  // everything.
   void LeaveAlternateScreen() {
     refresh();
     if (exit_ca_mode != nullptr && *exit_ca_mode != '\0') {
       putp(exit_ca_mode);
-      std::fflush(stdout);
+      mvcur(-1, -1, 0, 0);
+      std::fflush(stdout);  // both go out through stdout, after the update
     }
   }
 
+  // After curses has ended: the cursor goes to the start of the line below the last text of
+  // the screen (the terminal scrolls by one when that text reaches its bottom line), so the
+  // shell's prompt comes below the last screen, never over it. Curses itself leaves the
+  // cursor at the bottom line or, on terminals that restore it when leaving the alternate
+  // screen, where it stood when the program started.
+  void ParkCursor() {
+    const int bottom = std::min(LINES, kLines);
+    int last = 0;
+    for (int line = bottom; line >= 1 && last == 0; --line) {
+      for (int col = 1; col <= kColumns; ++col) {
+        if (grid_.At(line, col).ch != U' ') {
+          last = line;
+          break;
+        }
+      }
+    }
+    const char* move_cursor = tigetstr("cup");
+    if (move_cursor == nullptr || move_cursor == reinterpret_cast<const char*>(-1)) return;
+    if (last < LINES) {
+      tputs(tiparm(move_cursor, last, 0), 1, PutToStdout);
+    } else {
+      tputs(tiparm(move_cursor, LINES - 1, 0), 1, PutToStdout);
+      std::putchar('\n');
+    }
+    std::fflush(stdout);
+  }
+
+  // Draws the whole terminal afresh from the grid: after a resize, or after a child program
+  // had the terminal. While the terminal is smaller than the screen it shows only the
+  // notice to enlarge it, centred; keys typed meanwhile are kept until it is large enough.
   void Repaint() {
     if (shut_down_) return;
+    too_small_ = LINES < 24 || COLS < kColumns;
     erase();
-    DrawAll();
+    if (too_small_) {
+      const int length = static_cast<int>(kEnlargeNotice.size());
+      const int col = std::max(0, (COLS - length) / 2);
+      mvaddnstr((LINES - 1) / 2, col, kEnlargeNotice.data(), std::min(length, COLS - col));
+    } else {
+      DrawAll();
+    }
     clearok(curscr, TRUE);
     refresh();
   }
@@ -263,7 +396,11 @@ class CursesTerminal final : public Terminal {
   ScreenGrid grid_;
   short pairs_[8][8] = {};
   short next_pair_ = 1;
-  std::optional<Key> pushback_;  // a key KeyWaiting took from curses
+  std::deque<Key> keys_;  // keys read from curses, not yet handed out
+  Input unread_;          // an input read ahead while telling Esc from a sequence
+  bool key_reported_ = false;  // KeyWaiting reported the first of keys_ as waiting
+  std::chrono::steady_clock::time_point last_poll_;
+  bool too_small_ = false;  // the terminal is smaller than 80 x 24: the notice is shown
   std::function<void()> idle_hook_;
   bool suspended_ = false;
   bool shut_down_ = false;

@@ -61,15 +61,22 @@ class Terminal {
   virtual ScreenImage SaveScreen() const = 0;
   virtual void RestoreScreen(const ScreenImage& image) = 0;
 
-  // Returns the next key, waiting for it. Unless a key was kept back by KeyWaiting, it
-  // first runs the idle hook (which commits the data files, so that nothing the user is
-  // told is saved waits in memory) and then shows everything written. Keys typed ahead
-  // are kept.
-  // A resize is handled inside (the screen is repainted) and never returned. When input has
-  // ended (hang-up), the terminal runs the idle hook, restores the terminal and ends the
-  // process with return code 9.
+  // Returns the next key, waiting for it. Unless KeyWaiting has just reported it, it first
+  // runs the idle hook (which commits the data files, so that nothing the user is told is
+  // saved waits in memory) and then shows everything written. Keys typed ahead are kept,
+  // each in its turn. Escape sequences the terminal layer does not know are dropped whole
+  // with the bell.
+  // A resize is handled inside (the screen is repainted) and never returned; while the
+  // terminal is smaller than 80 x 24 it shows only a notice to enlarge it, and keys typed
+  // meanwhile are kept until it is large enough again. When input has ended (hang-up), the
+  // terminal runs the idle hook, restores the terminal and ends the process with return
+  // code 9.
   virtual Key ReadKey() = 0;
-  // True when a key is waiting; never waits. The halt check uses it with ReadKey.
+  // True when a key is waiting; never waits. The halt check calls it once per record and
+  // reads the key with ReadKey. The keyboard itself is looked at no more often than every
+  // few milliseconds, and every key found there is kept, so that each call uses up one key
+  // typed ahead, however fast the records go; a key typed before the run is seen by the
+  // first call.
   virtual bool KeyWaiting() = 0;
 
   // Runs |hook| before every wait for a key (see ReadKey).

@@ -93,9 +93,8 @@ void ReportFrame::ShowDisplay() {
 }
 
 void ReportFrame::HaltCheck() {
-  const long long now = program_.clock().MonotonicMillis();
-  if (now - last_poll_millis_ < kHaltPollMillis) return;
-  last_poll_millis_ = now;
+  // The terminal keeps what it found at its last look at the keyboard (it looks at most
+  // every few milliseconds), so this costs next to nothing per record.
   platform::Terminal& terminal = program_.terminal();
   if (!terminal.KeyWaiting()) return;
   const platform::Key key = terminal.ReadKey();

@@ -37,8 +37,6 @@ inline constexpr std::string_view kDone = "DONE!";
 
 // The least time between two updates of the run display on the screen.
 inline constexpr long long kRunDisplayMillis = 40;
-// The least time between two looks at the keyboard by the halt check.
-inline constexpr long long kHaltPollMillis = 5;
 
 // The report frame is the run observer of a report started from its screen.
 class ReportFrame : public RunObserver {
@@ -77,9 +75,8 @@ class ReportFrame : public RunObserver {
     ShowWhenDue(line, col, std::move(text), emphasised);
   }
   // Halt check: when a key is waiting it is read; H or h cancels the report (Cancel), any
-  // other key is used up without effect. Never waits. The keyboard is looked at no more
-  // often than every kHaltPollMillis, so a key is still seen at once while a run over a
-  // million rounds does not spend its time asking the terminal.
+  // other key is used up without effect. Never waits. Each check uses up at most one key:
+  // keys typed ahead of the run are taken one per check, the first by the first check.
   void HaltCheck() override;
   [[noreturn]] void FileError(DataFile file, FileOperation operation,
                               platform::FileStatus status) override;
@@ -103,7 +100,6 @@ class ReportFrame : public RunObserver {
   RunDisplayLayout layout_;
   long long selected_ = 0;
   long long last_shown_millis_ = 0;
-  long long last_poll_millis_ = -kHaltPollMillis;
   bool started_ = false;
   std::vector<Pending> pending_;
 };

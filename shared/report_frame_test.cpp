@@ -112,27 +112,16 @@ TEST_F(ReportFrameTest, EndOfReportPrintsTheEndLineAndShowsDone) {
   EXPECT_TRUE(pages.ends_at_top_of_page());
 }
 
-TEST_F(ReportFrameTest, KeysOtherThanHAreUsedUpWithoutEffect) {
+// Keys typed ahead of the run are used up one per check, however fast the checks come.
+TEST_F(ReportFrameTest, EachHaltCheckUsesUpOneWaitingKeyAndOnlyHCancels) {
   frame_.StartRunDisplay();
-  terminal_.Script("x<F1><Enter>");
-  for (int i = 0; i < 3; ++i) {
+  terminal_.Script("x<F1>qH<Enter>");
+  for (size_t left : {4u, 3u, 2u}) {
     frame_.HaltCheck();
-    clock_.Advance(kHaltPollMillis);
+    EXPECT_EQ(terminal_.keys_left(), left);
   }
-  EXPECT_EQ(terminal_.keys_left(), 0u);
-  frame_.HaltCheck();  // nothing waiting: returns at once
   EXPECT_EQ(terminal_.TextAt(23, 64, 15), "Press H to Halt");
-}
-
-TEST_F(ReportFrameTest, KeyboardIsLookedAtEveryFewMilliseconds) {
-  terminal_.Script("xy");
-  frame_.HaltCheck();
-  EXPECT_EQ(terminal_.keys_left(), 1u);
-  for (int i = 0; i < 100; ++i) frame_.HaltCheck();
-  EXPECT_EQ(terminal_.keys_left(), 1u);
-  clock_.Advance(kHaltPollMillis);
-  frame_.HaltCheck();
-  EXPECT_EQ(terminal_.keys_left(), 0u);
+  EXPECT_EXIT(frame_.HaltCheck(), ::testing::ExitedWithCode(9), "L23: .*Job Cancelled!");
 }
 
 TEST_F(ReportFrameTest, HaltWithHPrintsTheCancelLineAndStopsWithCode9) {

@@ -135,6 +135,49 @@ TEST(CursesTerminalE2eTest, EscAloneEndsTheEntryWithoutAnotherKey) {
   EXPECT_TRUE(p->WaitFor(Status("1 0", "0000"), 12, 3)) << p->Screen();
 }
 
+// The key sequences of the xterm, VT220, Linux console and rxvt families all work whatever
+// the terminal type says; an escape sequence nobody knows is dropped whole with the bell and
+// never read as Esc followed by letters.
+TEST(CursesTerminalE2eTest, KeySequencesOfTheCommonTerminalsWorkUnderEveryTerminalType) {
+  struct Row {
+    const char* what;
+    std::string keys;
+    std::string expected;
+    int bells;
+  } const rows[] = {
+      {"xterm F2", "\x1bOQ", Status("1 2", "0000"), 0},
+      {"rxvt F2", "\x1b[12~", Status("1 2", "0000"), 0},
+      {"Linux console F2", "\x1b[[B", Status("1 2", "0000"), 0},
+      {"Linux console F1", "\x1b[[A", Status("1 1", "0000"), 0},
+      {"rxvt F4", "\x1b[14~", Status("1 4", "0000"), 0},
+      {"Up, normal mode", "\x1b[A", Status("2 5", "0000"), 0},
+      {"Up, application mode", "\x1bOA", Status("2 5", "0000"), 0},
+      {"Home of VT220 and the Linux console", "12\x1b[1~3\r", Status("0 0", "0032"), 0},
+      {"rxvt Home and End", "12\x1b[7~\x1b[8~3\r", Status("0 0", "0123"), 0},
+      {"xterm Home and End", "12\x1b[H\x1bOF3\r", Status("0 0", "0123"), 0},
+      {"Page Up, Page Down and F9 do nothing", "1\x1b[5~\x1b[6~\x1b[20~2\r",
+       Status("0 0", "0012"), 0},
+      {"unknown sequences", "1\x1b[99~\x1b[1;99Q\x1bOz2\r", Status("0 0", "0012"), 3},
+  };
+  for (const char* term : {"xterm-256color", "linux", "rxvt", "vt220"}) {
+    RunOptions options;
+    options.env = {{"TERM", term}};
+    auto p = StartProbe(options);
+    ASSERT_NE(p, nullptr);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(term) + ": " + row.what);
+      const int bells = p->bells();
+      p->Send(row.keys);
+      EXPECT_TRUE(p->WaitFor(row.expected, 12, 3, 3000)) << p->Screen();
+      ASSERT_TRUE(p->WaitBlockedOnKey());
+      EXPECT_EQ(p->bells() - bells, row.bells);
+      // Clear the status line for the next row with an entry of a distinct value.
+      p->Type("8888\r");
+      ASSERT_TRUE(p->WaitFor(Status("0 0", "8888"), 12, 3)) << p->Screen();
+    }
+  }
+}
+
 TEST(CursesTerminalE2eTest, KeysTypedAheadAreAllKept) {
   auto p = StartProbe();
   ASSERT_NE(p, nullptr);
@@ -230,6 +273,37 @@ TEST(CursesTerminalE2eTest, ResizeRepaintsTheScreen) {
   EXPECT_TRUE(p->WaitFor(Status("0 0", "0042"), 12, 3)) << p->Screen();
   ASSERT_TRUE(p->WaitBlockedOnKey());
   EXPECT_EQ(p->Cursor(), std::make_pair(10, 20)) << "back in the field for the next entry";
+}
+
+// A terminal made smaller than 80 x 24 while the program runs shows only the notice to
+// enlarge it; keys typed meanwhile are kept, and the screen comes back whole.
+TEST(CursesTerminalE2eTest, TooSmallATerminalShowsOnlyTheNoticeAndKeepsTheKeys) {
+  auto p = StartProbe();
+  ASSERT_NE(p, nullptr);
+  struct Size {
+    int rows, cols;
+    int notice_line, notice_col;
+  } const sizes[] = {{20, 60, 10, 13}, {30, 79, 15, 22}, {23, 100, 12, 33}};
+  std::string typed;
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.cols) + "x" + std::to_string(size.rows));
+    p->Resize(size.rows, size.cols);
+    ASSERT_TRUE(p->WaitFor("Enlarge the window to at least 80x24", size.notice_line,
+                           size.notice_col));
+    p->Type("4");
+    typed += "4";
+    ASSERT_TRUE(p->WaitBlockedOnKey());
+    int lines_with_text = 0;
+    for (int line = 1; line <= size.rows; ++line) lines_with_text += RightTrimmed(p->Line(line)) != "";
+    EXPECT_EQ(lines_with_text, 1) << "the notice alone, the key kept\n" << p->FormatScreen();
+  }
+  p->Resize(24, 80);
+  EXPECT_TRUE(p->WaitFor(kTop, 1, 1)) << p->Screen();
+  EXPECT_TRUE(p->WaitFor("444 ", 10, 20));
+  EXPECT_EQ(p->Screen().find("Enlarge"), std::string::npos) << p->FormatScreen();
+  EXPECT_EQ(p->CellAt(24, 80).text, "╝");
+  p->Enter();
+  EXPECT_TRUE(p->WaitFor(Status("0 0", "0444"), 12, 3)) << p->Screen();
 }
 
 TEST(CursesTerminalE2eTest, WorksOnA24LineTerminal) {
