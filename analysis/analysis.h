@@ -13,9 +13,9 @@ namespace analysis {
 inline constexpr std::string_view kProgramName = "VORNGS13";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS13 (+5)\n"
-    "System analysis: the rounds played in a period counted by round type and tee area, and\n"
-    "the active and inactive members counted, shown on the screen. Started by the main menu\n"
-    "(option X).\n";
+    "System analysis: the rounds played in a period counted by round type and tee\n"
+    "area, and the active and inactive members counted, shown on the screen. Started\n"
+    "by the main menu (option X).\n";
 
 // Start-up in order (switch check without bell: the launch marker; GOLFSTAT.DAT, MEMBER.DAT,
 // COURSE.DAT; course check; colours; working date; keyboard set-up), the criteria screen

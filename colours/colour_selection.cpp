@@ -83,8 +83,7 @@ class ColourSelection {
   void Page(int step) {
     const int next = current_ + step;
     if (next < 1 || next > static_cast<int>(shared::kColourSets.size())) {
-      shared::ShowMessage(terminal_, kNoMoreColours);
-      shared::EnterPause(terminal_);
+      shared::MessageAndPause(terminal_, kNoMoreColours);
       shared::ShowMessage(terminal_, kColourLegend);
       return;
     }

@@ -12,9 +12,9 @@ namespace colours {
 inline constexpr std::string_view kProgramName = "VORNGS06";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS06 (+5)\n"
-    "Colour selection: F1 and F2 page through the five colour sets, F3 stores the shown\n"
-    "one in COLOR.CTL, F4 or Esc keep the colours valid at start. Started by the main menu\n"
-    "(option I).\n";
+    "Colour selection: F1 and F2 page through the five colour sets, F3 stores the\n"
+    "shown one in COLOR.CTL, F4 or Esc keep the colours valid at start. Started by\n"
+    "the main menu (option I).\n";
 
 inline constexpr std::string_view kNoMoreColours = "No More Colors In The Direction You Are Going!";
 inline constexpr std::string_view kSelectedColoursSaved = "Selected Colors Saved!";

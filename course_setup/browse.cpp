@@ -21,8 +21,7 @@ void ReadNextAndShow(shared::Program& program, TeeArea* tee_area) {
 // No tee area lies that way: tell the user, then show the current one again from the file.
 void ShowSameTeeAreaAgain(shared::Program& program, TeeArea* tee_area) {
   platform::Terminal& terminal = program.terminal();
-  shared::ShowMessage(terminal, kNoMoreRecords);
-  shared::EnterPause(terminal);
+  shared::MessageAndPause(terminal, kNoMoreRecords);
   shared::ShowMessage(terminal, kBrowseLegend);
   ReadTeeAreaAgain(program, std::string(tee_area->current.tee_area), tee_area);
   ShowTeeArea(program, &tee_area->current);

@@ -63,8 +63,7 @@ class Modify {
       if (where.kind != FieldKind::kHolePar) return AdvanceFieldCursor(cursor, FieldMove::kNext);
       FieldMove move = FieldMove::kNext;
       if (!IsValidPar(value[0])) {
-        shared::ShowMessage(terminal_, kEnterParMessage);
-        shared::EnterPause(terminal_);
+        shared::MessageAndPause(terminal_, kEnterParMessage);
         shared::ShowMessage(terminal_, kModifyLegend);
         move = FieldMove::kSame;
       }

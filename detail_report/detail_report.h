@@ -13,10 +13,11 @@ namespace detail_report {
 inline constexpr std::string_view kProgramName = "VORNGS07";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS07 (+5)\n"
-    "Golf round detail report: the rounds of a member range and play period, filtered by\n"
-    "tee area and round type, printed in a standard or an expanded format. Started by the\n"
-    "main menu (option Q). The report goes where PARSCRIBE_PRINTER says (a file appended to,\n"
-    "or |command), otherwise to a new REPORT-*.PRN file in the working directory.\n";
+    "Golf round detail report: the rounds of a member range and play period,\n"
+    "filtered by tee area and round type, printed in a standard or an expanded\n"
+    "format. Started by the main menu (option Q). The report goes where\n"
+    "PARSCRIBE_PRINTER says (a file appended to, or |command), otherwise to a new\n"
+    "REPORT-*.PRN file in the working directory.\n";
 
 // Start-up in order (switch check without bell, print file, GOLFSTAT.DAT, MEMBER.DAT,
 // COURSE.DAT, course check, colours, working date, keyboard set-up), the criteria screen

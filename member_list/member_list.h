@@ -13,10 +13,11 @@ namespace member_list {
 inline constexpr std::string_view kProgramName = "VORNGS10";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS10 (+1+5) | (+2+5)\n"
-    "Member list: every member, active and inactive, printed by member ID (switch 1, menu\n"
-    "option T) or by member name (switch 2, menu option U), in a standard or an expanded\n"
-    "format. Started by the main menu. The list goes where PARSCRIBE_PRINTER says (a file\n"
-    "appended to, or |command), otherwise to a new REPORT-*.PRN file in the working directory.\n";
+    "Member list: every member, active and inactive, printed by member ID (switch 1,\n"
+    "menu option T) or by member name (switch 2, menu option U), in a standard or an\n"
+    "expanded format. Started by the main menu. The list goes where\n"
+    "PARSCRIBE_PRINTER says (a file appended to, or |command), otherwise to a new\n"
+    "REPORT-*.PRN file in the working directory.\n";
 
 // Start-up in order (switch check without bell: the launch marker and switch 1 or 2; print
 // file; MEMBER.DAT, COURSE.DAT; course check; colours; working date; keyboard set-up), the

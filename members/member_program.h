@@ -12,9 +12,9 @@ namespace members {
 inline constexpr std::string_view kProgramName = "VORNGS04";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS04 (+1+5) | (+2+5) | (+3+5)\n"
-    "Member maintenance: switch 1 adds members, switch 2 browses them by member ID and\n"
-    "switch 3 by member name, to modify or delete them (a delete takes the member's rounds\n"
-    "with it). Started by the main menu (options J, K and L).\n";
+    "Member maintenance: switch 1 adds members, switch 2 browses them by member ID\n"
+    "and switch 3 by member name, to modify or delete them (a delete takes the\n"
+    "member's rounds with it). Started by the main menu (options J, K and L).\n";
 
 // Opens GOLFSTAT.DAT, MEMBER.DAT and COURSE.DAT, runs the course check, reads the colours
 // and the working date and makes the keyboard set-up; only then checks the launch: switch 1

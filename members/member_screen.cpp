@@ -78,9 +78,4 @@ void ShowMemberValues(platform::Terminal& terminal, const shared::MemberRecord& 
   terminal.Display(15, 31, PadTo(member.comment_2, 30), true);
 }
 
-void MessageAndPause(platform::Terminal& terminal, std::string_view message) {
-  shared::ShowMessage(terminal, message);
-  shared::EnterPause(terminal);
-}
-
 }  // namespace members

@@ -7,6 +7,7 @@
 
 #include "platform/terminal.h"
 #include "shared/member_file.h"
+#include "shared/screen_frame.h"
 #include "members/member_session.h"
 
 namespace members {
@@ -34,7 +35,7 @@ void ShowMemberNumber(platform::Terminal& terminal, const shared::MemberRecord& 
 // "I", ten blanks for anything else.
 void ShowMemberStatus(platform::Terminal& terminal, const shared::MemberRecord& member);
 
-// |message| on the message line, then the enter pause.
-void MessageAndPause(platform::Terminal& terminal, std::string_view message);
+// |message| on the message line, the keys typed ahead thrown away, then the enter pause.
+using shared::MessageAndPause;
 
 }  // namespace members

@@ -6,11 +6,12 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: VORNGS00\n"
-    "The PARSCRIBE main menu. Start it in the working directory that holds GOLFSTAT.DAT,\n"
-    "MEMBER.DAT and COURSE.DAT; the other programs are looked for beside it. It checks the\n"
-    "installation and the data files, asks for the working date (written to DATE.CTL) and\n"
-    "starts the other programs from its menu. Return code: 9 when a check fails or the date\n"
-    "is not confirmed, otherwise the result of deleting DATE.CTL on leaving (0).\n";
+    "The PARSCRIBE main menu. Start it in the working directory that holds\n"
+    "GOLFSTAT.DAT, MEMBER.DAT and COURSE.DAT; the other programs are looked for\n"
+    "beside it. It checks the installation and the data files, asks for the working\n"
+    "date (written to DATE.CTL) and starts the other programs from its menu. Return\n"
+    "code: 9 when a check fails or the date is not confirmed, otherwise the result\n"
+    "of deleting DATE.CTL on leaving (0).\n";
 
 }  // namespace
 

@@ -105,6 +105,7 @@ TEST_F(MenuE2eTest, DataFileCheckListsAllThreeMissingFiles) {
       "PARSCRIBE - Release 1.0",
       "Please refer to instructions on Setting Up",
       "and Maintaining a Working Directory.",
+      "To create them here: parscribe init   (or start with: parscribe menu DIR)",
       "",
   }));
   EXPECT_FALSE(work.Exists("DATE.CTL"));

@@ -41,10 +41,11 @@ int RunMenu(shared::Program& program, const MenuSystem& system) {
   const std::optional<std::string> date =
       ConfirmWorkingDate(terminal, program.clock(), program.text_files(), &written);
   if (!date) return Farewell(program, "Come Back Soon!", 9);
-  shared::ReadWorkingDate(program);
   // DATE.CTL is replaced as a whole: after a failed write an earlier DATE.CTL still reads
-  // back well, and every program would run on its date instead of the one confirmed.
-  if (!written.exact_ok()) shared::FatalStartUpError(program, shared::kDateReadError, written);
+  // back well, and every program would run on its date instead of the one confirmed. The
+  // failed write is told as such, before the read back could call it a read error.
+  if (!written.exact_ok()) shared::FatalStartUpError(program, shared::kDateWriteError, written);
+  shared::ReadWorkingDate(program);
 
   PaintMainMenu(terminal, program.colours(), program.working_date());
   SelectionLoop(program, system);

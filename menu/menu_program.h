@@ -13,8 +13,9 @@ namespace menu {
 
 // Runs the menu with |system|'s services; returns the return code: 9 when a check fails or
 // the user leaves the date confirmation, otherwise the result of deleting DATE.CTL at Z.
-// A DATE.CTL that cannot be read back after the confirmation stops the program with the
-// fatal "DATE READ ERROR = " (return code 9). REQUIRES: the program has a command runner.
+// A DATE.CTL that cannot be written after the confirmation stops the program with the
+// fatal "DATE WRITE ERROR = ", one that cannot be read back with "DATE READ ERROR = "
+// (return code 9 both). REQUIRES: the program has a command runner.
 int RunMenu(shared::Program& program, const MenuSystem& system);
 
 // The program's body for program_main: RunMenu on the real system. The switch list is not

@@ -47,7 +47,7 @@ TEST_F(MenuProgramTest, FailedCheckStopsBeforeTheColoursAndTheDate) {
     int report_lines;
   } const cases[] = {
       {"/opt/pars/VORNGS13", "/opt/pars/VORNGS13       Not Installed!", 5},
-      {"COURSE.DAT", "Data File: COURSE.DAT               Not Found!", 6},
+      {"COURSE.DAT", "Data File: COURSE.DAT               Not Found!", 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
@@ -63,7 +63,7 @@ TEST_F(MenuProgramTest, FailedCheckStopsBeforeTheColoursAndTheDate) {
   }
 }
 
-TEST(MenuProgramDeathTest, DateThatCannotBeWrittenStopsWithDateReadError) {
+TEST(MenuProgramDeathTest, DateThatCannotBeWrittenStopsWithDateWriteError) {
   // The fatal error waits for a key before it stops: with the key the program ends with 9;
   // without it the memory terminal ends with 97 and shows the screen it waited on.
   for (const bool key_given : {true, false}) {
@@ -81,7 +81,7 @@ TEST(MenuProgramDeathTest, DateThatCannotBeWrittenStopsWithDateReadError) {
           run.Go(key_given);
         },
         ::testing::ExitedWithCode(key_given ? 9 : 97),
-        key_given ? "" : "DATE READ ERROR = 35");
+        key_given ? "" : "DATE WRITE ERROR = 34");
   }
 }
 

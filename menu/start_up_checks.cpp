@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kNameFieldLength = 25;
 constexpr std::string_view kTitleLine = "PARSCRIBE - Release 1.0";
+// The command that makes the data files, below the instructions of a failed data file check.
+constexpr std::string_view kCreateDataFiles =
+    "To create them here: parscribe init   (or start with: parscribe menu DIR)";
 
 // Writes |text| on the report's next line (after |skip| - 1 untouched lines), column 1.
 void ReportLine(platform::Terminal& terminal, CheckReport* report, std::string_view text,
@@ -71,7 +74,8 @@ bool DataFileCheck(platform::Terminal& terminal, const MenuSystem& system, Check
   }
   if (!missing) return true;
   CloseReport(terminal, report,
-              {"Please refer to instructions on Setting Up", "and Maintaining a Working Directory."});
+              {"Please refer to instructions on Setting Up", "and Maintaining a Working Directory.",
+               kCreateDataFiles});
   BlankLine(terminal, report);
   return false;
 }

@@ -92,15 +92,17 @@ TEST_F(StartUpChecksTest, MissingDataFilesAreListedAfterTheReportSoFar) {
   CheckReport report;
   EXPECT_TRUE(InstallCheck(terminal, system, &report));
   EXPECT_FALSE(DataFileCheck(terminal, system, &report));
-  EXPECT_EQ(report.line, 6);
-  EXPECT_EQ(Lines(1, 6), (std::vector<std::string>{
-                             "Data File: MEMBER.DAT               Not Found!",
-                             "",
-                             "PARSCRIBE - Release 1.0",
-                             "Please refer to instructions on Setting Up",
-                             "and Maintaining a Working Directory.",
-                             "",
-                         }));
+  EXPECT_EQ(report.line, 7);
+  EXPECT_EQ(Lines(1, 7),
+            (std::vector<std::string>{
+                "Data File: MEMBER.DAT               Not Found!",
+                "",
+                "PARSCRIBE - Release 1.0",
+                "Please refer to instructions on Setting Up",
+                "and Maintaining a Working Directory.",
+                "To create them here: parscribe init   (or start with: parscribe menu DIR)",
+                "",
+            }));
 }
 
 }  // namespace

@@ -158,6 +158,12 @@ class CursesTerminal final : public Terminal {
     return key_reported_;
   }
 
+  int DiscardTypedAhead() override {
+    int discarded = 0;
+    for (; KeyWaiting(); ++discarded) pushback_.reset();
+    return discarded;
+  }
+
   void SetIdleHook(std::function<void()> hook) override { idle_hook_ = std::move(hook); }
 
   void Suspend() override {

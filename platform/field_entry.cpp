@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+
+#include "platform/ascii_form.h"
 
 namespace platform {
 namespace {
@@ -26,10 +29,12 @@ std::optional<KeyStatus> TerminatingStatus(KeyCode code) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Records hold ASCII only, so a text field takes the printable ASCII characters.
-bool Accepts(FieldKind kind, char32_t ch) {
-  if (kind == FieldKind::kText) return ch >= 0x20 && ch < 0x7F;
-  return ch >= U'0' && ch <= U'9';
+// What a key of |ch| types into a field of |kind|: digits into numbers; into text the
+// character's ASCII form (records hold ASCII only); nothing when the field refuses it.
+std::optional<std::string_view> Typed(FieldKind kind, char32_t ch) {
+  if (kind == FieldKind::kText) return AsciiForm(ch);
+  if (ch >= U'0' && ch <= U'9') return AsciiForm(ch);
+  return std::nullopt;
 }
 
 // The value as the entry leaves it: numbers keep their digits right-aligned behind
@@ -72,16 +77,21 @@ class FieldEditor {
   // Applies one key; false when it changed nothing.
   bool Edit(const Key& key) {
     switch (key.code) {
-      case KeyCode::kChar:
-        if (!Accepts(field_.kind, key.ch)) {
-          if (field_.kind != FieldKind::kText) terminal_.Bell();
+      case KeyCode::kChar: {
+        const std::optional<std::string_view> typed = Typed(field_.kind, key.ch);
+        const int from = fresh_ ? 0 : cursor_;
+        // A character the field does not take, or one that does not fit in what is left of
+        // the field, is refused with the bell and changes nothing: no auto-skip, and the
+        // last position is not typed over.
+        if (!typed || from + static_cast<int>(typed->size()) > length_) {
+          terminal_.Bell();
           return false;
         }
         if (fresh_) std::fill(buffer_.begin(), buffer_.end(), ' ');
-        // At the end of the field the last position is typed over: no auto-skip.
-        if (cursor_ == length_) --cursor_;
-        buffer_[static_cast<size_t>(cursor_++)] = static_cast<char>(key.ch);
+        cursor_ = from;
+        for (char c : *typed) buffer_[static_cast<size_t>(cursor_++)] = c;
         break;
+      }
       case KeyCode::kBackspace:
         if (cursor_ == 0) return false;
         --cursor_;

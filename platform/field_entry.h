@@ -4,7 +4,10 @@
 // Editing model: the cursor starts on the first position with the current value shown; the
 // first printable key replaces the whole value; Backspace, Delete, Left, Right, Home and End
 // edit in place (later printable keys overtype at the cursor); F8 and above do nothing.
-// A field ends only on Enter or a terminating key, never by filling its last position.
+// A field ends only on Enter or a terminating key, never by filling its last position; a key
+// past the end of a full field is refused with the bell. A text field keeps a letter typed
+// with an accent as its ASCII form (ü as u, ß as ss); a character with none, like a
+// non-digit in a number, is refused with the bell.
 #pragma once
 
 #include <string>
@@ -15,7 +18,7 @@
 namespace platform {
 
 enum class FieldKind {
-  kText,    // any printable characters; value padded with blanks to the length
+  kText,    // printable ASCII (other letters as their ASCII form); padded with blanks
   kDigit,   // one character, digits only (length 1)
   kNumber,  // digits only; on ending the value is right-aligned with leading zeros
 };

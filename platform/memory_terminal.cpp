@@ -70,7 +70,21 @@ void MemoryTerminal::Type(std::string_view text) {
   }
 }
 
-void MemoryTerminal::Press(Key key) { keys_.push_back(key); }
+void MemoryTerminal::TypeAhead(std::string_view keys) {
+  scripting_burst_ = ++bursts_;
+  Script(keys);
+  scripting_burst_ = 0;
+}
+
+void MemoryTerminal::Press(Key key) { keys_.push_back({key, scripting_burst_}); }
+
+int MemoryTerminal::DiscardTypedAhead() {
+  int discarded = 0;
+  for (; read_burst_ != 0 && !keys_.empty() && keys_.front().burst == read_burst_; ++discarded) {
+    keys_.pop_front();
+  }
+  return discarded;
+}
 
 std::string MemoryTerminal::Dump() const { return screen_.Dump(); }
 
@@ -106,7 +120,8 @@ Key MemoryTerminal::ReadKey() {
       std::fflush(stderr);
       std::exit(97);
     }
-    const Key key = keys_.front();
+    const Key key = keys_.front().key;
+    read_burst_ = keys_.front().burst;
     keys_.pop_front();
     if (key.code == KeyCode::kResize) continue;
     if (key.code == KeyCode::kHangup) std::exit(9);

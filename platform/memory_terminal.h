@@ -28,6 +28,10 @@ class MemoryTerminal : public Terminal {
   // <Hangup>, and <<> for a '<'. E.g. Script("12<Left>3<F1>"). An unknown name ends the
   // process with return code 97 and a message, like a script that runs out.
   void Script(std::string_view keys);
+  // Keys as Script, typed ahead in one burst: while the program reads them, a discard of the
+  // keys typed ahead drops the rest of the burst. Keys scripted otherwise count as typed each
+  // when the program asks for it, so a discard never drops them.
+  void TypeAhead(std::string_view keys);
   size_t keys_left() const { return keys_.size(); }
   int bells() const { return bells_; }
   int idle_calls() const { return idle_calls_; }
@@ -45,6 +49,7 @@ class MemoryTerminal : public Terminal {
   void RestoreScreen(const ScreenImage& image) override;
   Key ReadKey() override;
   bool KeyWaiting() override { return !keys_.empty(); }
+  int DiscardTypedAhead() override;
   void SetIdleHook(std::function<void()> hook) override { idle_hook_ = std::move(hook); }
   void Suspend() override {}
   void Resume() override {}
@@ -52,7 +57,14 @@ class MemoryTerminal : public Terminal {
 
  private:
   ScreenGrid screen_;
-  std::deque<Key> keys_;
+  struct ScriptedKey {
+    Key key;
+    int burst = 0;  // 0: typed when asked for; else the number of its TypeAhead burst
+  };
+  std::deque<ScriptedKey> keys_;
+  int bursts_ = 0;         // TypeAhead bursts scripted so far
+  int scripting_burst_ = 0;  // the burst Press adds to (0 outside TypeAhead)
+  int read_burst_ = 0;     // the burst of the key read last
   std::function<void()> idle_hook_;
   int bells_ = 0;
   int idle_calls_ = 0;

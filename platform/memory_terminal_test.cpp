@@ -159,6 +159,22 @@ TEST(MemoryTerminalTest, ScriptGivesKeysInOrderAndRunsTheIdleHookBeforeEach) {
   EXPECT_EQ(terminal.idle_calls(), hooks);
 }
 
+TEST(MemoryTerminalTest, ADiscardDropsTheRestOfTheBurstBeingReadOnly) {
+  MemoryTerminal terminal;
+  terminal.Script("a");
+  terminal.TypeAhead("bc<Enter>");
+  terminal.TypeAhead("d");
+  terminal.Script("e");
+  EXPECT_EQ(terminal.DiscardTypedAhead(), 0) << "nothing read yet";
+  EXPECT_EQ(terminal.ReadKey(), (Key{KeyCode::kChar, U'a'}));
+  EXPECT_EQ(terminal.DiscardTypedAhead(), 0) << "a key typed when asked for";
+  EXPECT_EQ(terminal.ReadKey(), (Key{KeyCode::kChar, U'b'}));
+  EXPECT_EQ(terminal.DiscardTypedAhead(), 2);
+  EXPECT_EQ(terminal.ReadKey(), (Key{KeyCode::kChar, U'd'}));
+  EXPECT_EQ(terminal.DiscardTypedAhead(), 0) << "the end of its burst";
+  EXPECT_EQ(terminal.ReadKey(), (Key{KeyCode::kChar, U'e'}));
+}
+
 TEST(MemoryTerminalDeathTest, ScriptThatRunsOutEndsTheProcessWith97) {
   MemoryTerminal terminal;
   terminal.Display(3, 3, "Waiting here");

@@ -78,6 +78,10 @@ class Terminal {
   // typed ahead, however fast the records go; a key typed before the run is seen by the
   // first call.
   virtual bool KeyWaiting() = 0;
+  // Throws away every key typed ahead (waiting and not yet read) and returns how many there
+  // were; never waits. A refused value uses it, so that keys typed for later fields land
+  // nowhere.
+  virtual int DiscardTypedAhead() = 0;
 
   // Runs |hook| before every wait for a key (see ReadKey).
   virtual void SetIdleHook(std::function<void()> hook) = 0;

@@ -9,24 +9,29 @@ namespace rebuild {
 
 const char kUsage[] =
     "Usage: REBUILD //q FILE /k:KEYSPEC /i /v /e\n"
-    "Rebuilds the indexes of an indexed data file (GOLFSTAT.DAT, MEMBER.DAT, COURSE.DAT)\n"
-    "from its records, never losing one.\n"
+    "Rebuilds the indexes of an indexed data file (GOLFSTAT.DAT, MEMBER.DAT,\n"
+    "COURSE.DAT) from its records, never losing one.\n"
     "\n"
-    "  FILE        the data file, e.g. GOLFSTAT.DAT (or a path such as work/GOLFSTAT.DAT)\n"
-    "  /k:KEYSPEC  its keys, primary key first, separated by \":\"; a key is start+length\n"
-    "              components separated by \",\", \"d\" after a key that allows duplicates,\n"
-    "              e.g. /k:1+16:6+8d:1+4,5+1,17+8d:17+8d; stored in the file afterwards\n"
-    "  /i          rebuild the indexes; without /i the file is only checked, not changed\n"
-    "  /v          verify: read the rebuilt file by every key before it replaces the old one\n"
-    "  /e          recover from errors: a record that cannot be placed (wrong length,\n"
-    "              duplicate key) goes to a side file FILE.rejected-<time>, and a damaged\n"
-    "              file is salvaged into a fresh one, the original kept as\n"
-    "              FILE.broken-<time>; without /e REBUILD stops and changes nothing\n"
+    "  FILE        the data file, e.g. GOLFSTAT.DAT (or a path such as\n"
+    "              work/GOLFSTAT.DAT)\n"
+    "  /k:KEYSPEC  its keys, primary key first, separated by \":\"; a key is\n"
+    "              start+length components separated by \",\", \"d\" after a key that\n"
+    "              allows duplicates, e.g. /k:1+16:6+8d:1+4,5+1,17+8d:17+8d; stored\n"
+    "              in the file afterwards\n"
+    "  /i          rebuild the indexes; without /i the file is only checked, not\n"
+    "              changed\n"
+    "  /v          verify: read the rebuilt file by every key before it replaces the\n"
+    "              old one\n"
+    "  /e          recover from errors: a record that cannot be placed (wrong\n"
+    "              length, duplicate key) goes to a side file FILE.rejected-<time>,\n"
+    "              and a damaged file is salvaged into a fresh one, the original\n"
+    "              kept as FILE.broken-<time>; without /e REBUILD stops and changes\n"
+    "              nothing\n"
     "  //q         quiet: print only the summary, not each step\n"
     "  --help      this text\n"
     "\n"
-    "Exit status: 0 rebuilt (or checked and sound); 1 not rebuilt, the file unchanged (or\n"
-    "checked and in need of a rebuild); 2 wrong command line.\n";
+    "Exit status: 0 rebuilt (or checked and sound); 1 not rebuilt, the file\n"
+    "unchanged (or checked and in need of a rebuild); 2 wrong command line.\n";
 
 std::string ParseCommandLine(const std::vector<std::string>& args, RebuildCommand* command) {
   *command = RebuildCommand{};

@@ -47,8 +47,7 @@ void Reposition(BrowseContext& context, platform::Relation relation) {
       shared::kRoundPrimaryKey, relation, context.round.primary_key());
   if (status.not_found()) {
     platform::Terminal& terminal = context.program.terminal();
-    shared::ShowMessage(terminal, kNoRoundsLeft);
-    shared::EnterPause(terminal);
+    shared::MessageAndPause(terminal, kNoRoundsLeft);
     context.quit = true;
     return;
   }

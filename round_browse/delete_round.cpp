@@ -27,8 +27,7 @@ void DeleteRound(BrowseContext& context) {
       shared::ClockPause(program);  // commits the delete before the message is shown
     } else {
       // A round already deleted ("23") or a delete the file refused: the program goes on.
-      shared::ShowMessage(terminal, kCouldNotDelete);
-      shared::EnterPause(terminal);
+      shared::MessageAndPause(terminal, kCouldNotDelete);
     }
   }
   shared::ShowMessage(terminal, kBrowseLegend);

@@ -6,8 +6,7 @@
 namespace round_browse {
 
 void Tell(platform::Terminal& terminal, std::string_view message, std::string_view key_legend) {
-  shared::ShowMessage(terminal, message);
-  shared::EnterPause(terminal);
+  shared::MessageAndPause(terminal, message);
   shared::ShowMessage(terminal, key_legend);
 }
 

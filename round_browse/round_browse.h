@@ -12,9 +12,9 @@ namespace round_browse {
 inline constexpr std::string_view kProgramName = "VORNGS02";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS02 (+5)\n"
-    "Round browse and maintenance: finds a member's rounds by member ID and date played,\n"
-    "pages through the rounds, corrects their scores, deletes them and changes their\n"
-    "accounting date. Started by the main menu (option E).\n";
+    "Round browse and maintenance: finds a member's rounds by member ID and date\n"
+    "played, pages through the rounds, corrects their scores, deletes them and\n"
+    "changes their accounting date. Started by the main menu (option E).\n";
 
 // Checks the launch (the launch marker; otherwise the refusal with the bell), opens
 // GOLFSTAT.DAT, MEMBER.DAT and COURSE.DAT, runs the course check, reads the colours and the

@@ -20,8 +20,7 @@ using scorecard::FieldOutcome;
 // A user mistake: the message, the enter pause and the key legend again.
 void Tell(RoundContext& context, std::string_view message) {
   platform::Terminal& terminal = context.program.terminal();
-  shared::ShowMessage(terminal, message);
-  shared::EnterPause(terminal);
+  shared::MessageAndPause(terminal, message);
   shared::ShowMessage(terminal, kKeyLegend);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,6 +182,67 @@ TEST_F(RoundCycleTest, F7OnTheBackNineKeepsHolesTenToEighteen) {
             "║ HOLE #    ║ 10  ║ 11  ║ 12  ║ 13  ║ 14  ║ 15  ║ 16  ║ 17  ║ 18  ║   TOTALS   ║");
 }
 
+// Another terminal saves rounds with the same member, date, tee area and type between the
+// number search and the save: the search runs again and the round is saved under the lowest
+// number still free; with none of 1-9 free the card is kept and the cursor goes back to the
+// member number.
+TEST_F(RoundCycleTest, ARoundNumberTakenMeanwhileIsSearchedAgainOnSaving) {
+  const struct {
+    const char* what;
+    std::string date;             // MMDD of 2026, one per case
+    std::string taken_meanwhile;  // round numbers saved by the other terminal
+    std::string saved_as;         // empty: not saved
+  } cases[] = {
+      {"number 1 taken", "0615", "1", "2"},
+      {"numbers 1 and 2 taken", "0616", "12", "3"},
+      {"numbers 1-9 taken", "0617", "123456789", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string date_played = "2026" + c.date;
+    bool saved_meanwhile = false;
+    terminal_.set_wait_probe([&] {
+      if (saved_meanwhile || terminal_.TextAt(23, 3, 10) != "Save Round") return;
+      saved_meanwhile = true;
+      std::vector<shared::RoundRecord> rounds;
+      for (char n : c.taken_meanwhile) {
+        rounds.push_back(
+            round_entry_testing::StoredRound("1", "1", std::string(1, n), date_played));
+      }
+      LoadRounds(rounds);
+    });
+    const size_t first_wait = terminal_.waits().size();
+    const size_t messages = clock_.messages().size();
+    ASSERT_EQ(RunWith("12<Enter>1<Enter>" + c.date + "2026<Enter>1<Enter>" + kFrontNine +
+                          "S<Enter>" + (c.saved_as.empty() ? "<Enter>" : "") + "<Esc>Q<Enter>",
+                      "(+1+5)"),
+              0);
+    std::vector<std::string> keys;
+    for (const std::string& record : DumpRounds()) {
+      if (record.substr(5, 8) == date_played) keys.push_back(record.substr(0, 16));
+    }
+    std::string numbers = c.taken_meanwhile + c.saved_as;
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<std::string> expected;
+    for (char n : numbers) expected.push_back("00121" + date_played + "11" + n);
+    EXPECT_EQ(keys, expected);
+    if (c.saved_as.empty()) {
+      const int pause = terminal_.FindWait("Too Many Similar Rounds Entered This Date!", 23, 3,
+                                           static_cast<int>(first_wait));
+      ASSERT_GE(pause, 0);
+      const size_t at = static_cast<size_t>(pause);
+      EXPECT_EQ(PausedMessageAt(at), "Too Many Similar Rounds Entered This Date!");
+      EXPECT_EQ(CursorAt(at + 1), Position(7, 20));
+      EXPECT_EQ(MessageAt(at + 1), "F1=PREV-F   F4=QUIT   F7=TOGGLE");
+      EXPECT_EQ(At(at + 1, 13, 16, 1), "6") << "the card is kept";
+      EXPECT_EQ(clock_.messages().size(), messages);
+    } else {
+      EXPECT_EQ(clock_.messages().size(), messages + 1);
+      EXPECT_EQ(clock_.messages().back(), "New Round Added!");
+    }
+  }
+}
+
 using RoundCycleDeathTest = RoundCycleTest;
 
 TEST_F(RoundCycleDeathTest, FailedWriteOrCommitIsFatal) {
@@ -192,7 +254,6 @@ TEST_F(RoundCycleDeathTest, FailedWriteOrCommitIsFatal) {
     const char* message;
   } cases[] = {
       {FileOp::kWrite, 1, FileStatus::IoError(), "GOLFSTAT FILE WRITE ERROR = 30"},
-      {FileOp::kWrite, 1, FileStatus::DuplicateKey(), "GOLFSTAT FILE WRITE ERROR = 22"},
       // One commit before each of the 108 keys, then the commit right after the write, made
       // while the grid is still on the screen (before "New Round Added!").
       {FileOp::kCommit, 109, FileStatus::DiskFull(), "SCORE.*GOLFSTAT FILE WRITE ERROR = 34"},

@@ -12,9 +12,9 @@ namespace round_entry {
 inline constexpr std::string_view kProgramName = "VORNGS01";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS01 (+1+5) | (+2+5) | (+3+5)\n"
-    "Round entry: adds golf rounds hole by hole; switch 1 enters front-nine rounds, switch 2\n"
-    "back-nine rounds and switch 3 eighteen-hole rounds. Started by the main menu (options\n"
-    "A, B and C).\n";
+    "Round entry: adds golf rounds hole by hole; switch 1 enters front-nine rounds,\n"
+    "switch 2 back-nine rounds and switch 3 eighteen-hole rounds. Started by the\n"
+    "main menu (options A, B and C).\n";
 
 // Checks the launch (switch 1, 2 or 3 with the launch marker; otherwise the refusal with
 // the bell), opens GOLFSTAT.DAT, MEMBER.DAT and COURSE.DAT, runs the course check, reads

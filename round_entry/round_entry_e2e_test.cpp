@@ -199,6 +199,31 @@ TEST_F(RoundEntryE2eTest, RoundNumberFillsTheGapAndTheTenthIsRefused) {
   EXPECT_EQ(stored[1].substr(24, 18), "635343624454545454");
 }
 
+// Scores typed in one burst with a refused one among them: what was typed after it is
+// thrown away with the bell, so the pause waits for a fresh Enter and no later score moves
+// a hole to the left.
+TEST_F(RoundEntryE2eTest, KeysTypedAheadOfARefusedScoreAreThrownAwayNotShifted) {
+  auto p = Start("(+1+5)");
+  ASSERT_NE(p, nullptr);
+  EnterHeader(*p, "06152026", "2");
+  const int bells = p->bells();
+  p->Type("4\r0\r3\r5\r4\r5\r3\r4\r5\r2\r");
+  ASSERT_TRUE(p->WaitFor("Par 4 - Acceptable Range Is 1-8", 23, 3));
+  ASSERT_TRUE(p->WaitForCursor(23, 78));
+  EXPECT_EQ(p->bells(), bells + 1);
+  EXPECT_EQ(p->TextAt(23, 78, 1), " ") << "a key typed ahead reached the pause";
+  p->Enter();
+  ASSERT_TRUE(p->WaitFor("F1=PREV-F   F4=QUIT   F7=TOGGLE", 23, 3));
+  ASSERT_TRUE(p->WaitForCursor(13, 22));
+  p->Type("3\r5\r4\r5\r3\r4\r5\r2\r" +
+          NineKeys("", "222222222", "         ", "         ", "         ", "\r"));
+  Save(*p);
+  Quit(*p);
+  const std::vector<std::string> stored = dir_.Dump("GOLFSTAT.DAT");
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].substr(24, 9), "435453452");
+}
+
 TEST_F(RoundEntryE2eTest, ChangingTheTeeAreaKeepsScoresAndRecomputes) {
   auto p = Start("(+1+5)");
   ASSERT_NE(p, nullptr);

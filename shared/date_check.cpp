@@ -62,8 +62,7 @@ std::string SystemToEntry(std::string_view system_form) {
 
 char DateCheck(platform::Terminal& terminal, std::string_view entry_form) {
   if (IsValidDate(entry_form)) return kDateValid;
-  ShowMessage(terminal, kDateCheckMessage);
-  EnterPause(terminal);
+  MessageAndPause(terminal, kDateCheckMessage);
   return kDateInvalid;
 }
 

@@ -20,13 +20,11 @@ void FatalStartUpError(Program& program, std::string_view message, platform::Fil
 
 void FatalScreenError(Program& program, std::string_view message, platform::FileStatus status) {
   platform::Terminal& terminal = program.terminal();
-  ShowMessage(terminal, "");
-  terminal.Display(kMessageLine, kMessageCol, message);
-  terminal.Display(kMessageLine, kMessageCol + static_cast<int>(message.size()), status.str());
   // The pause must not commit what the failed operation had done half way: the stop that
-  // follows takes it back.
+  // follows takes it back. Keys typed ahead are thrown away, so that the message stays until
+  // an Enter typed after it.
   terminal.SetIdleHook(nullptr);
-  EnterPause(terminal);
+  MessageAndPause(terminal, std::string(message) + status.str());
   program.Stop(9);
 }
 

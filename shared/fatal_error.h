@@ -12,14 +12,15 @@ namespace shared {
 class Program;
 
 inline constexpr std::string_view kDateReadError = "DATE READ ERROR = ";
+inline constexpr std::string_view kDateWriteError = "DATE WRITE ERROR = ";
 
 // Start-up form: clear the screen, |message| at line 24 column 1, the status right after
 // it, a one-character wait at column message length + 4, then Stop(9).
 [[noreturn]] void FatalStartUpError(Program& program, std::string_view message,
                                     platform::FileStatus status);
 
-// In-screen form: 76 blanks at line 23 column 3, |message| at column 3, the status right
-// after it, the enter pause, then Stop(9).
+// In-screen form: |message| with the status right after it as the message line, the keys
+// typed ahead thrown away, the enter pause, then Stop(9).
 [[noreturn]] void FatalScreenError(Program& program, std::string_view message,
                                    platform::FileStatus status);
 // The same with the message naming |file| and |operation|, e.g. "MEMBER FILE READ ERROR = ".

@@ -43,6 +43,15 @@ void Program::Adopt(DataFile file, std::unique_ptr<platform::IndexedFile> opened
   }
 }
 
+bool Program::Changed(DataFile file) const {
+  switch (file) {
+    case DataFile::kRounds: return rounds_ != nullptr && rounds_->changed();
+    case DataFile::kMembers: return members_ != nullptr && members_->changed();
+    case DataFile::kCourse: return course_ != nullptr && course_->changed();
+  }
+  return false;
+}
+
 platform::FileStatus Program::CommitAll(DataFile* failed) {
   auto commit = [&](auto& file, DataFile which) {
     if (file == nullptr) return platform::FileStatus::Ok();
@@ -70,7 +79,10 @@ void Program::CommitBeforeWait() {
   platform::FileStatus status = CommitAll(&failed);
   if (status.exact_ok()) return;
   hook_stood_down_ = true;
-  FatalScreenError(*this, failed, FileOperation::kWrite, status);
+  // A file with nothing to write fails its commit while ending the reads made since the last
+  // one (a damaged file met while browsing): that is a read error, not a write error.
+  FatalScreenError(*this, failed, Changed(failed) ? FileOperation::kWrite : FileOperation::kRead,
+                   status);
 }
 
 Program::~Program() { terminal_.SetIdleHook(nullptr); }

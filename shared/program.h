@@ -63,12 +63,13 @@ class Program {
   // does this for every entry), and before every wait for a key every open data file is
   // committed, so nothing the user was told is saved waits in memory, and what happens
   // between two key waits (a cascade delete) is all-or-nothing. A failing commit is a
-  // fatal "<FILE> FILE WRITE ERROR = " in the message line form.
+  // fatal "<FILE> FILE WRITE ERROR = " in the message line form ("<FILE> FILE READ ERROR = "
+  // when nothing was written to the file since its last commit).
   void KeyboardSetUp();
 
   // What the keyboard set-up runs before every key wait (and the clock pause before its
   // pause): commits every open data file; a failing commit is the fatal
-  // "<FILE> FILE WRITE ERROR = " in the message line form.
+  // "<FILE> FILE WRITE ERROR = " in the message line form (READ when nothing was written).
   void CommitBeforeWait();
 
   // Closes every open data file (failures ignored) and restores the terminal; returns
@@ -79,6 +80,9 @@ class Program {
   [[noreturn]] void Stop(int return_code);
 
  private:
+  // Whether |file| has a write, rewrite or delete not yet committed.
+  bool Changed(DataFile file) const;
+
   std::string name_;
   platform::Terminal& terminal_;
   platform::IndexedFileStore& store_;

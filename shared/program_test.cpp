@@ -203,6 +203,13 @@ TEST_F(ProgramTest, KeyboardSetUpCommitsBeforeEveryWait) {
   store_.FailOn("MEMBER.DAT", FileOp::kCommit, 2, FileStatus::DiskFull());
   terminal_.Type("ab\n");
   EXPECT_EQ(terminal_.ReadKey().ch, U'a');
+  // Nothing was written since the last commit: the commit failed ending the reads.
+  EXPECT_EXIT(terminal_.ReadKey(), ::testing::ExitedWithCode(9),
+              "L23:  MEMBER FILE READ ERROR = 34 +Press \\[Enter\\] b\n");
+  // A member written since: the commit failed writing it.
+  MemberRecord m;
+  m.member_number = "0007";
+  ASSERT_TRUE(program_.members().Write(m).exact_ok());
   EXPECT_EXIT(terminal_.ReadKey(), ::testing::ExitedWithCode(9),
               "L23:  MEMBER FILE WRITE ERROR = 34 +Press \\[Enter\\] b\n");
 }

@@ -35,13 +35,32 @@ class RecordFile {
     return Received(file_->ReadPrevious(&buffer_), record);
   }
   // "00"/"02", "22" duplicate primary key.
-  platform::FileStatus Write(const Record& record) { return file_->Write(record.Format()); }
+  platform::FileStatus Write(const Record& record) {
+    changed_ = true;
+    return file_->Write(record.Format());
+  }
   // "00"/"02", "23" no record with that primary key.
-  platform::FileStatus Rewrite(const Record& record) { return file_->Rewrite(record.Format()); }
+  platform::FileStatus Rewrite(const Record& record) {
+    changed_ = true;
+    return file_->Rewrite(record.Format());
+  }
   // "00", "23".
-  platform::FileStatus Delete(std::string_view key) { return file_->Delete(key); }
-  platform::FileStatus Commit() { return file_->Commit(); }
-  platform::FileStatus Rollback() { return file_->Rollback(); }
+  platform::FileStatus Delete(std::string_view key) {
+    changed_ = true;
+    return file_->Delete(key);
+  }
+  platform::FileStatus Commit() {
+    const platform::FileStatus status = file_->Commit();
+    if (status.exact_ok()) changed_ = false;
+    return status;
+  }
+  platform::FileStatus Rollback() {
+    changed_ = false;
+    return file_->Rollback();
+  }
+  // Whether a write, rewrite or delete was made since the last successful commit: a commit
+  // that fails with nothing to write failed ending the reads made since.
+  bool changed() const { return changed_; }
   platform::FileStatus Close() { return file_->Close(); }
 
   platform::IndexedFile& indexed_file() { return *file_; }
@@ -54,6 +73,7 @@ class RecordFile {
 
   std::unique_ptr<platform::IndexedFile> file_;
   std::string buffer_;
+  bool changed_ = false;
 };
 
 }  // namespace shared

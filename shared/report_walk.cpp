@@ -90,9 +90,4 @@ WalkEnd CriteriaWalk(platform::Terminal& terminal, std::string_view legend,
   }
 }
 
-void MessageAndPause(platform::Terminal& terminal, std::string_view message) {
-  ShowMessage(terminal, message);
-  EnterPause(terminal);
-}
-
 }  // namespace shared

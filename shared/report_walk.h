@@ -59,8 +59,4 @@ WalkEnd CriteriaWalk(platform::Terminal& terminal, std::string_view legend,
 WalkEnd CriteriaWalk(platform::Terminal& terminal, std::string_view legend,
                      const std::vector<CriteriaField>& fields, const WalkPrompts& prompts);
 
-// A message on the message line followed by the enter pause: how a field tells the user why
-// it was refused.
-void MessageAndPause(platform::Terminal& terminal, std::string_view message);
-
 }  // namespace shared

@@ -84,6 +84,12 @@ void EnterPause(platform::Terminal& terminal) {
   OneCharacterEntry(terminal, kMessageLine, 78);
 }
 
+void MessageAndPause(platform::Terminal& terminal, std::string_view message) {
+  ShowMessage(terminal, message);
+  if (terminal.DiscardTypedAhead() > 0) terminal.Bell();
+  EnterPause(terminal);
+}
+
 void DrawPromptBox(platform::Terminal& terminal) {
   std::string top = "╔", middle = "║", bottom = "╚";
   for (int i = 0; i < 24; ++i) {

@@ -53,6 +53,12 @@ void ShowMessage(platform::Terminal& terminal, std::string_view text);
 // column 78; returns whichever key ends it.
 void EnterPause(platform::Terminal& terminal);
 
+// A refused value, a refused key or a failed operation: |message| on the message line, the
+// keys typed ahead thrown away (with the bell when there were any), then the enter pause.
+// The pause waits for an Enter typed after the message, and nothing typed for later fields
+// lands in it or anywhere else. Every check that refuses what was typed tells it this way.
+void MessageAndPause(platform::Terminal& terminal, std::string_view message);
+
 // The 26-column prompt box at lines 11-19, columns 27-52 (inside blank).
 void DrawPromptBox(platform::Terminal& terminal);
 

@@ -1,6 +1,7 @@
 // Command dispatch of the data tool.
 #include "tools/data_tool.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -22,30 +23,34 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: parscribe COMMAND [ARGUMENTS]\n"
-    "The data tool of PARSCRIBE: creates, fills and prints the data files of a working\n"
-    "directory (GOLFSTAT.DAT rounds, MEMBER.DAT members, COURSE.DAT the course).\n"
+    "The data tool of PARSCRIBE: creates, fills and prints the data files of a\n"
+    "working directory (GOLFSTAT.DAT rounds, MEMBER.DAT members, COURSE.DAT the\n"
+    "course).\n"
     "\n"
-    "  init [DIR]         create GOLFSTAT.DAT and MEMBER.DAT empty and COURSE.DAT with the\n"
-    "                     tee areas 1, 2 and 3 not yet set up (DIR: default the current\n"
-    "                     directory, made if missing); refuses if any data file exists\n"
-    "  load FILE.DAT      read one fixed-length record per line from standard input (114\n"
-    "                     characters for GOLFSTAT.DAT, 104 for MEMBER.DAT, 75 for COURSE.DAT;\n"
-    "                     LF or CR LF) and write them, replacing records with the same key;\n"
-    "                     all or nothing: a bad line is named and nothing is written\n"
+    "  init [DIR]         create GOLFSTAT.DAT and MEMBER.DAT empty and COURSE.DAT\n"
+    "                     with the tee areas 1, 2 and 3 not yet set up (DIR: default\n"
+    "                     the current directory, made if missing); refuses if any\n"
+    "                     data file exists\n"
+    "  load FILE.DAT      read one fixed-length record per line from standard input\n"
+    "                     (114 characters for GOLFSTAT.DAT, 104 for MEMBER.DAT, 75\n"
+    "                     for COURSE.DAT; LF or CR LF) and write them, replacing\n"
+    "                     records with the same key; all or nothing: a bad line is\n"
+    "                     named and nothing is written\n"
     "  dump FILE.DAT      print the records in primary-key order, one per line\n"
     "  demo [DIR] [--rounds N] [--members M] [--date MMDDYYYY]\n"
     "                     make a working directory (default the current one) to look\n"
-    "                     around in: a complete course, M members (default 40), N rounds\n"
-    "                     (default 3000) played over the two years up to the working date\n"
-    "                     (default today), and DATE.CTL; refuses if any data file exists.\n"
-    "                     Big directories are quick: --rounds 1000000 --members 10000\n"
+    "                     around in: a complete course, M members (default 40), N\n"
+    "                     rounds (default 3000) played over the two years up to the\n"
+    "                     working date (default today), and DATE.CTL; refuses if any\n"
+    "                     data file exists.\n"
+    "                     Quick even for --rounds 1000000 --members 10000\n"
     "  menu [DIR]         start the main menu in the working directory DIR (default\n"
-    "                     $PARSCRIBE_HOME, else ~/parscribe), made with empty data files\n"
-    "                     on first use\n"
+    "                     $PARSCRIBE_HOME, else ~/parscribe), made with empty data\n"
+    "                     files on first use\n"
     "  report REPORT [OPTIONS]\n"
-    "                     print a report (detail, member-list, analysis) to standard output,\n"
-    "                     as pages or with --csv as rows; 'parscribe report --help' lists\n"
-    "                     every report and its options\n"
+    "                     print a report to standard output, as pages or with --csv\n"
+    "                     as rows; 'parscribe report --help' lists every report and\n"
+    "                     its options\n"
     "  --help             this text\n"
     "\n"
     "FILE.DAT may be a path ending in one of the three names. Exit status: 0 done,\n"
@@ -144,7 +149,12 @@ int Demo(const std::vector<std::string>& args, ToolContext& context) {
 int RunCommand(const std::vector<std::string>& args, ToolContext& context) {
   if (args.empty()) return UsageError(context, "no command given");
   const std::string& command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") {
+  // "--help" after a command asks for this text too; it is never a directory or a file name
+  // ("parscribe init --help" made a directory named "--help").
+  const bool help_asked = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+  });
+  if (help_asked || command == "help") {
     context.out << kUsage;
     return kToolOk;
   }

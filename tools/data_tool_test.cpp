@@ -229,6 +229,16 @@ TEST_F(DataToolTest, CommandLineMistakesAreUsageErrors) {
   EXPECT_NE(out_.find("load FILE.DAT"), std::string::npos);
 }
 
+TEST_F(DataToolTest, HelpAfterACommandIsTheHelpNotAnArgument) {
+  for (const std::string command : {"init", "demo", "load", "dump"}) {
+    SCOPED_TRACE(command);
+    out_.clear();
+    EXPECT_EQ(Run({command, "--help"}), kToolOk);
+    EXPECT_NE(out_.find("Usage: parscribe"), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists("--help"));
+}
+
 TEST_F(DataToolTest, LoadOrDumpOfAMissingFileFails) {
   EXPECT_EQ(Run({"dump", Path("GOLFSTAT.DAT")}), kToolFailed);
   EXPECT_NE(err_.find("status 35"), std::string::npos) << err_;

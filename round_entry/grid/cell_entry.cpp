@@ -34,8 +34,7 @@ FieldOutcome EnterCell(ScorecardGrid& grid, int cell, shared::RoundRecord* round
   grid.ShowCell(at.hole, at.statistic, *round);
   if (!check.passed) {
     platform::Terminal& terminal = grid.terminal();
-    shared::ShowMessage(terminal, check.message);
-    shared::EnterPause(terminal);
+    shared::MessageAndPause(terminal, check.message);
     shared::ShowMessage(terminal, key_legend);
   }
   grid.ShowTotals(at.statistic, *round, course);

@@ -234,8 +234,8 @@ TEST_F(RefusedWritesTest, MenuOnAFullDiskDoesNotRunOnAnEarlierWorkingDate) {
   ASSERT_TRUE(p->WaitFor("Date Okay? (Y/N):", 23, 3));
   p->Type("Y\r");
   // The confirmed date could not be written: the menu must not go on with 01/01/2020.
-  ASSERT_TRUE(p->WaitFor("DATE READ ERROR = ", 24, 1));
-  EXPECT_EQ(p->TextAt(24, 19, 2), full_status_ == "30" ? "34" : full_status_);
+  ASSERT_TRUE(p->WaitFor("DATE WRITE ERROR = ", 24, 1));
+  EXPECT_EQ(p->TextAt(24, 20, 2), full_status_ == "30" ? "34" : full_status_);
   p->Type("x\r");
   EXPECT_EQ(p->WaitExit(), 9);
 }

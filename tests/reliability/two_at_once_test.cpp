@@ -3,6 +3,7 @@
 // another one holds waits briefly and then stops with a clear error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -78,7 +79,7 @@ TEST_F(TwoAtOnceTest, TwoRoundEntriesSavingAtTheSameMomentKeepEveryRound) {
   EXPECT_EQ(found, 2 * kRounds);
 }
 
-TEST_F(TwoAtOnceTest, TheSameRoundSavedOnTwoTerminalsIsStoredOnceAndTheOtherToldSo) {
+TEST_F(TwoAtOnceTest, TheSameRoundSavedOnTwoTerminalsIsStoredUnderTheNextFreeNumber) {
   auto first = Start("VORNGS01", "(+1+5)");
   auto second = Start("VORNGS01", "(+1+5)");
   ASSERT_TRUE(first->WaitForCursor(7, 20));
@@ -89,38 +90,32 @@ TEST_F(TwoAtOnceTest, TheSameRoundSavedOnTwoTerminalsIsStoredOnceAndTheOtherTold
   second->Type(header);
   ASSERT_TRUE(first->WaitForCursor(13, 16));
   ASSERT_TRUE(second->WaitForCursor(13, 16));
-  const std::string round = RoundKeys(12, "06152026", '4').substr(header.size());
-  first->Type(round);
+  EXPECT_EQ(first->TextAt(9, 48, 1), "1");
+  EXPECT_EQ(second->TextAt(9, 48, 1), "1");
+  // Both cards typed and saved at once: the one saved second finds number 1 taken, searches
+  // again and is saved as round 2. Each program is back at the next round's member ID.
+  first->Type(RoundKeys(12, "06152026", '4').substr(header.size()));
   second->Type(RoundKeys(12, "06152026", '5').substr(header.size()));
-  // Each either saved its round (and is back at the member ID of the next one, under the
-  // ADD ROUNDS box) or says it could not. The box also stands over the grid before the first
-  // score is taken, so only the box with the cursor on the member ID tells a saved round.
-  int saved = 0;
   for (PtyProgram* p : {first.get(), second.get()}) {
-    auto refused = [p] { return p->TextAt(23, 3, 28) == "GOLFSTAT FILE WRITE ERROR = "; };
-    auto next_round = [p] {
-      return p->TextAt(13, 31, 18) == "*** ADD ROUNDS ***" && p->Cursor() == std::make_pair(7, 20);
-    };
-    ASSERT_TRUE(p->WaitUntil([&] { return refused() || next_round(); }, 10000));
-    if (refused()) {
-      ASSERT_EQ(p->TextAt(23, 3, 30), "GOLFSTAT FILE WRITE ERROR = 22") << p->FormatScreen();
-      p->Type("\r");
-      EXPECT_EQ(p->WaitExit(), 9);
-    } else {
-      ASSERT_TRUE(next_round()) << p->FormatScreen();
-      ++saved;
-      p->Type("\x1bQ\r");
-      EXPECT_EQ(p->WaitExit(), 0) << p->FormatScreen();
-    }
+    ASSERT_TRUE(p->WaitFor("*** ADD ROUNDS ***", 13, 31, 15000));
+    ASSERT_TRUE(p->WaitForCursor(7, 20, 15000));
+    EXPECT_EQ(p->TextAt(23, 3, 31), "F1=PREV-F   F4=QUIT   F7=TOGGLE") << p->FormatScreen();
+  }
+  for (PtyProgram* p : {first.get(), second.get()}) {
+    p->Type("\x1bQ\r");
+    EXPECT_EQ(p->WaitExit(), 0) << p->FormatScreen();
   }
   FileContents contents;
   EXPECT_EQ(CheckDataFiles(dir_.path(), &contents), "");
-  int stored = 0;
+  std::string numbers, scores;
   for (const auto& [key, record] : contents[DataFile::kRounds]) {
-    if (key.starts_with("0012120260615")) ++stored;
+    if (!key.starts_with("0012120260615")) continue;
+    numbers += key.substr(15, 1);
+    scores += record.substr(24, 1);
   }
-  EXPECT_EQ(stored, saved);
-  EXPECT_GE(saved, 1);
+  EXPECT_EQ(numbers, "12");
+  std::sort(scores.begin(), scores.end());
+  EXPECT_EQ(scores, "45") << "both cards are kept";
 }
 
 TEST_F(TwoAtOnceTest, AFileHeldByAnotherWriterIsWaitedForThenRefusedClearly) {
