@@ -31,18 +31,21 @@ std::string Row(const char* label, long records, long long bytes, long free_page
 
 const char kUsage[] =
     "Usage: OPTIMIZE FILE\n"
-    "Optimizes an indexed data file (GOLFSTAT.DAT, MEMBER.DAT): checks it, writes it afresh\n"
-    "with every page full so that the space of deleted records goes back to the disk,\n"
-    "rebuilds its indexes, checks it again and prints the record count and the file size\n"
-    "before and after. The main menu runs it for options G (GOLFSTAT.DAT) and M (MEMBER.DAT).\n"
+    "Optimizes an indexed data file (GOLFSTAT.DAT, MEMBER.DAT): checks it, writes it\n"
+    "afresh with every page full so that the space of deleted records goes back to\n"
+    "the disk, rebuilds its indexes, checks it again and prints the record count and\n"
+    "the file size before and after. The main menu runs it for options G\n"
+    "(GOLFSTAT.DAT) and M (MEMBER.DAT).\n"
     "\n"
-    "  FILE    the data file, e.g. GOLFSTAT.DAT (or a path such as work/GOLFSTAT.DAT)\n"
+    "  FILE    the data file, e.g. GOLFSTAT.DAT (or a path such as\n"
+    "          work/GOLFSTAT.DAT)\n"
     "  --help  this text\n"
     "\n"
-    "A file another program has open is waited for a moment, then left alone. A failure or\n"
-    "a kill at any moment leaves the file as it was or optimized.\n"
+    "A file another program has open is waited for a moment, then left alone. A\n"
+    "failure or a kill at any moment leaves the file as it was or optimized.\n"
     "\n"
-    "Exit status: 0 optimized; 1 not optimized, the file unchanged; 2 wrong command line.\n";
+    "Exit status: 0 optimized; 1 not optimized, the file unchanged;\n"
+    "2 wrong command line.\n";
 
 std::vector<std::string> SummaryLines(const std::string& file, platform::FileStatus status,
                                       const platform::OptimizeReport& report) {

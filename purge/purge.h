@@ -14,11 +14,11 @@ namespace purge {
 inline constexpr std::string_view kProgramName = "VORNGS12";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS12 (+5)\n"
-    "Purge rounds: the rounds played before a cut-off date (of inactive members only, or of\n"
-    "every member) taken out of GOLFSTAT.DAT, every one of them first written to an archive\n"
-    "file PURGE-YYYYMMDD-HHMMSS.DAT in the working directory (one record per line, loadable\n"
-    "again with \"parscribe load GOLFSTAT.DAT\"). Members are never deleted. Started by the\n"
-    "main menu (option F).\n";
+    "Purge rounds: the rounds played before a cut-off date (of inactive members\n"
+    "only, or of every member) taken out of GOLFSTAT.DAT, every one of them first\n"
+    "written to an archive file PURGE-YYYYMMDD-HHMMSS.DAT in the working directory\n"
+    "(one record per line, loadable again with \"parscribe load GOLFSTAT.DAT\").\n"
+    "Members are never deleted. Started by the main menu (option F).\n";
 
 // Start-up in order (switch check without bell: the launch marker; GOLFSTAT.DAT, MEMBER.DAT,
 // COURSE.DAT; course check; colours; working date; keyboard set-up), then the criteria

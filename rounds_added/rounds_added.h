@@ -13,11 +13,12 @@ namespace rounds_added {
 inline constexpr std::string_view kProgramName = "VORNGS03";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS03 (+5)\n"
-    "List of rounds added: every round whose accounting date lies in a period, in accounting\n"
-    "date order with the rounds of each day and the totals by round type, printed to check\n"
-    "the day's entry against the scorecards. Started by the main menu (option D). The list\n"
-    "goes where PARSCRIBE_PRINTER says (a file appended to, or |command), otherwise to a new\n"
-    "REPORT-*.PRN file in the working directory.\n";
+    "List of rounds added: every round whose accounting date lies in a period, in\n"
+    "accounting date order with the rounds of each day and the totals by round type,\n"
+    "printed to check the day's entry against the scorecards. Started by the main\n"
+    "menu (option D). The list goes where PARSCRIBE_PRINTER says (a file appended\n"
+    "to, or |command), otherwise to a new REPORT-*.PRN file in the working\n"
+    "directory.\n";
 
 // Start-up in order (switch check without bell, print file, GOLFSTAT.DAT, MEMBER.DAT,
 // COURSE.DAT, course check, colours, working date, keyboard set-up), the criteria screen
