@@ -14,11 +14,12 @@ namespace billing {
 inline constexpr std::string_view kProgramName = "VORNGS11";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS11 (+1+5) | (+2+5)\n"
-    "Billing: the rounds of a member range whose accounting date lies in a period, each at the\n"
-    "nine-hole or eighteen-hole fee, printed round by round per member (switch 1, menu option\n"
-    "V) or one line per member (switch 2, menu option W), with the club total. Started by the\n"
-    "main menu. The report goes where PARSCRIBE_PRINTER says (a file appended to, or\n"
-    "|command), otherwise to a new REPORT-*.PRN file in the working directory.\n";
+    "Billing: the rounds of a member range whose accounting date lies in a period,\n"
+    "each at the nine-hole or eighteen-hole fee, printed round by round per member\n"
+    "(switch 1, menu option V) or one line per member (switch 2, menu option W),\n"
+    "with the club total. Started by the main menu. The report goes where\n"
+    "PARSCRIBE_PRINTER says (a file appended to, or |command), otherwise to a new\n"
+    "REPORT-*.PRN file in the working directory.\n";
 
 // Start-up in order (switch check without bell: the launch marker and switch 1 or 2; print
 // file; GOLFSTAT.DAT, MEMBER.DAT, COURSE.DAT; course check; colours; working date; keyboard
