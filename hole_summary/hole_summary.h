@@ -14,11 +14,12 @@ namespace hole_summary {
 inline constexpr std::string_view kProgramName = "VORNGS08";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS08 (+5)\n"
-    "Hole summary: for every hole of each tee area played, the times played, average score,\n"
-    "to par and putts, fairways, greens in regulation, penalties and the scores by class, over\n"
-    "the rounds of a member range and play period, for the club or for each member. Started\n"
-    "by the main menu (option R). The report goes where PARSCRIBE_PRINTER says (a file\n"
-    "appended to, or |command), otherwise to a new REPORT-*.PRN file in the working directory.\n";
+    "Hole summary: for every hole of each tee area played, the times played, average\n"
+    "score, to par and putts, fairways, greens in regulation, penalties and the\n"
+    "scores by class, over the rounds of a member range and play period, for the\n"
+    "club or for each member. Started by the main menu (option R). The report goes\n"
+    "where PARSCRIBE_PRINTER says (a file appended to, or |command), otherwise to a\n"
+    "new REPORT-*.PRN file in the working directory.\n";
 
 // The criteria screen: title, tee-area flags only, "SUMMARY BY :" on line 18.
 inline constexpr shared::StatsScreenLayout kScreen{

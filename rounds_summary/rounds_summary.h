@@ -14,12 +14,13 @@ namespace rounds_summary {
 inline constexpr std::string_view kProgramName = "VORNGS09";
 inline constexpr std::string_view kUsage =
     "Usage: VORNGS09 (+5)\n"
-    "Rounds summary: for every member with rounds in a member range and play period, filtered\n"
-    "by tee area and round type, the rounds played, scoring averages, best and worst scores,\n"
-    "to par, putts, fairways, greens in regulation and more, then the same for the club, in a\n"
-    "standard or an expanded format. Started by the main menu (option S). The report goes\n"
-    "where PARSCRIBE_PRINTER says (a file appended to, or |command), otherwise to a new\n"
-    "REPORT-*.PRN file in the working directory.\n";
+    "Rounds summary: for every member with rounds in a member range and play period,\n"
+    "filtered by tee area and round type, the rounds played, scoring averages, best\n"
+    "and worst scores, to par, putts, fairways, greens in regulation and more, then\n"
+    "the same for the club, in a standard or an expanded format. Started by the main\n"
+    "menu (option S). The report goes where PARSCRIBE_PRINTER says (a file appended\n"
+    "to, or |command), otherwise to a new REPORT-*.PRN file in the working\n"
+    "directory.\n";
 
 // The criteria screen: title, tee-area and round-type flags, the format on line 19.
 inline constexpr shared::StatsScreenLayout kScreen{
