@@ -37,4 +37,10 @@ std::string InstallationDirectory();
 // ASCII letters to upper case; everything else unchanged.
 std::string ToUpper(std::string_view text);
 
+// Every program calls this first: SIGCHLD back to its default handling. Started with it
+// ignored (some service managers and shells do this), the system would reap the program's
+// children itself and waiting for a print command or a child program would fail although
+// it ended well.
+void RestoreChildSignal();
+
 }  // namespace platform

@@ -16,6 +16,7 @@ namespace shared {
 
 int ProgramMain(int argc, char** argv, std::string_view program_name, std::string_view usage,
                 RunFunction run) {
+  platform::RestoreChildSignal();
   std::string switch_list;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -10,6 +10,7 @@
 #include "tools/data_tool.h"
 
 int main(int argc, char** argv) {
+  platform::RestoreChildSignal();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto store = platform::NewDiskIndexedFileStore();

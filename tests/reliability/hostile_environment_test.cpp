@@ -333,5 +333,19 @@ TEST_F(HostileEnvironmentTest, SignalKeysAreOnlyKeysWhereverAKeyIsAwaited) {
   EXPECT_EQ(CheckDataFiles(dir_.path()), "");
 }
 
+TEST_F(HostileEnvironmentTest, StartedWithChildEndsIgnoredAReportStillPrintsThroughItsCommand) {
+  e2e::ChildOptions options = UnderFault({"--ignore-sigchld"});
+  options.printer = "|cat > printed.txt";
+  auto p = Start("VORNGS10", "(+1+5)", options);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->WaitFor("F4=QUIT", 23, 3));
+  p->Type("S\rY\r");
+  ASSERT_TRUE(p->WaitFor("DONE!", 23, 54)) << p->FormatScreen();
+  p->Enter();
+  EXPECT_EQ(p->WaitExit(), 0);
+  EXPECT_NE(Contents(dir_.File("printed.txt")).find("*** END OF REPORT ***"), std::string::npos);
+  ExpectFilesUnchanged();
+}
+
 }  // namespace
 }  // namespace reliability

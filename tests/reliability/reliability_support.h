@@ -42,7 +42,8 @@ const std::vector<Launch>& ChildLaunches();
 bool Built(const std::string& program);
 
 // |options| with the program started through the fault launcher with |fault_options| (see
-// programs/fault_launch.cpp: "--fsize", "N", "--no-dac-override", "--unset", "NAME"); none
+// programs/fault_launch.cpp: "--fsize", "N", "--no-dac-override", "--ignore-sigchld",
+// "--unset", "NAME"); none
 // leaves |options| as they are.
 e2e::ChildOptions UnderFault(const std::vector<std::string>& fault_options,
                              e2e::ChildOptions options = {});

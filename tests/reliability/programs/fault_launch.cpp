@@ -1,7 +1,8 @@
 // Starts a program under a fault the reliability tests ask for: a file-size limit (a disk
 // that fills up), no right to override file permissions (so a read-only file stays read-only
-// even for root), or variables taken out of the environment.
-// Usage: fault_launch [--fsize BYTES] [--no-dac-override] [--unset NAME]... -- PROGRAM [ARGS]
+// even for root), SIGCHLD ignored, or variables taken out of the environment.
+// Usage: fault_launch [--fsize BYTES] [--no-dac-override] [--ignore-sigchld] [--unset NAME]...
+//        -- PROGRAM [ARGS]
 #include <linux/capability.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
       // Someone not root never had them, so a failure here changes nothing.
       (void)prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
       (void)prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    } else if (option == "--ignore-sigchld") {
+      // Kept through exec, as a service manager or shell may hand it on.
+      signal(SIGCHLD, SIG_IGN);
     } else if (option == "--unset" && i + 1 < argc) {
       unsetenv(argv[++i]);
     } else {
