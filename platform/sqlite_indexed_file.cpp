@@ -750,6 +750,9 @@ class MemoryIndexedFileStore final : public IndexedFileStore {
 }  // namespace
 
 FileStatus StatusFromSqlite(int result_code, int system_errno) {
+  // The file was replaced under an open connection (REBUILD renames its new file over the
+  // path): as busy as a file another program holds, not a refusal of permission.
+  if (result_code == SQLITE_READONLY_DBMOVED) return FileStatus::Locked();
   switch (result_code & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:

@@ -275,6 +275,7 @@ TEST(SqliteStatusTest, ResultsTranslateToFileStatuses) {
       {SQLITE_FULL, 0, "34"},
       {SQLITE_READONLY, 0, "37"},
       {SQLITE_READONLY_DIRECTORY, 0, "37"},
+      {SQLITE_READONLY_DBMOVED, 0, "93"},
       {SQLITE_PERM, 0, "37"},
       {SQLITE_BUSY, 0, "93"},
       {SQLITE_BUSY_SNAPSHOT, 0, "93"},
