@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -894,7 +895,18 @@ FileStatus Rebuild::Run() {
 
 FileStatus RebuildIndexedFile(const std::string& path, const KeySpec& spec,
                               const RebuildOptions& options, RebuildReport* report) {
-  Rebuild rebuild(path, spec, options, report);
+  // A symbolic link stays a link: the file it points to is rebuilt, in its own directory.
+  // Renamed over the link, the new file would leave the old data under the link's target.
+  std::string target = path;
+  struct stat link {};
+  if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved != nullptr) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
+  Rebuild rebuild(target, spec, options, report);
   FileStatus status = rebuild.Run();
   if (!status.ok()) rebuild.Restore();
   return status;

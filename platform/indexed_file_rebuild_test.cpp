@@ -167,6 +167,24 @@ TEST_F(RebuildTest, RebuildKeepsEveryRecordReadableByEveryKey) {
   EXPECT_EQ(DirectoryNames(), std::set<std::string>{"ROUNDS.DAT"});
 }
 
+TEST_F(RebuildTest, ASymbolicLinkStaysALinkToTheRebuiltFile) {
+  CreateWith(30);
+  fs::create_directory(temp_.File("data"));
+  const std::string target = temp_.File("data/ROUNDS.DAT");
+  fs::rename(path_, target);
+  fs::create_symlink("data/ROUNDS.DAT", path_);
+  ASSERT_EQ(Rebuild().str(), "00") << report_.failure;
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(fs::read_symlink(path_), "data/ROUNDS.DAT");
+  ExpectEveryKeyReads(Originals(30));
+  EXPECT_EQ(DirectoryNames(), (std::set<std::string>{"ROUNDS.DAT", "data"}));
+  std::set<std::string> beside_target;
+  for (const auto& entry : fs::directory_iterator(temp_.File("data"))) {
+    beside_target.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(beside_target, std::set<std::string>{"ROUNDS.DAT"});
+}
+
 TEST_F(RebuildTest, DroppedOrDamagedIndexComesBack) {
   CreateWith(3000);
   // Dropped: the file still opens, but the key has no index any more.
