@@ -13,7 +13,20 @@ namespace platform {
 // signals. Returns 0 and sets |*pid|, or the error number when the program cannot start.
 int SpawnChild(const std::vector<std::string>& argv, int stdin_fd, int* pid);
 
+// Where a child's standard streams go (-1: inherited) and whether it leads a process group
+// of its own, so that it can be ended with everything it started.
+struct SpawnOptions {
+  int stdin_fd = -1;
+  int stdout_fd = -1;
+  int stderr_fd = -1;
+  bool own_group = false;
+};
+int SpawnChild(const std::vector<std::string>& argv, const SpawnOptions& options, int* pid);
+
 // Waits for |pid| to end: its exit code, 128 + the signal that ended it, or -1.
 int WaitChild(int pid);
+
+// As WaitChild, giving up after |millis|: -2 when |pid| is still running then.
+int WaitChildFor(int pid, long long millis);
 
 }  // namespace platform

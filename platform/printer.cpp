@@ -4,11 +4,14 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "platform/child_process.h"
 #include "platform/pdf_printer.h"
@@ -30,30 +33,38 @@ FileStatus StatusFromErrno(int error) {
   }
 }
 
-// Writes to a descriptor. A line refused part-way remembers how much of it went out, so
-// that when the caller offers the same line again only the rest is written: no line is
-// ever printed twice, nor half a line lost.
+// A line refused part-way remembers how much of it went out, so that when the caller
+// offers the same line again only the rest is written: no line is ever printed twice, nor
+// half a line lost.
+struct UnfinishedLine {
+  // How much of |bytes| went out already (0 for other bytes than the refused line).
+  size_t Resume(std::string_view bytes) {
+    const size_t done = !line.empty() && bytes == line ? done_before : 0;
+    line.clear();
+    return done;
+  }
+  void Remember(std::string_view bytes, size_t done) {
+    line = std::string(bytes);
+    done_before = done;
+  }
+  std::string line;
+  size_t done_before = 0;
+};
+
+// Writes to a file.
 class DescriptorPrinter : public PrintDevice {
  public:
-  // |fd| is owned; |child| is the command reading from it, or -1. |new_file|: the
-  // destination is a file made for this report, removed again if the report stays empty.
-  DescriptorPrinter(int fd, pid_t child, std::string destination, bool new_file = false)
-      : fd_(fd), child_(child), destination_(std::move(destination)), new_file_(new_file) {}
+  // |fd| is owned. |new_file|: the destination is a file made for this report, removed
+  // again if the report stays empty.
+  DescriptorPrinter(int fd, std::string destination, bool new_file = false)
+      : fd_(fd), destination_(std::move(destination)), new_file_(new_file) {}
   ~DescriptorPrinter() override { (void)Close(); }
   DescriptorPrinter(const DescriptorPrinter&) = delete;
   DescriptorPrinter& operator=(const DescriptorPrinter&) = delete;
 
   FileStatus Write(std::string_view bytes) override {
     if (fd_ < 0) return FileStatus::NotOpen();
-    size_t done = 0;
-    if (!unfinished_.empty() && bytes == unfinished_) done = unfinished_done_;
-    unfinished_.clear();
-
-    // A command that has gone away must not end the program through SIGPIPE.
-    struct sigaction ignore {}, saved{};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    if (child_ >= 0) sigaction(SIGPIPE, &ignore, &saved);
+    size_t done = unfinished_.Resume(bytes);
     FileStatus status = FileStatus::Ok();
     while (done < bytes.size()) {
       ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
@@ -65,29 +76,19 @@ class DescriptorPrinter : public PrintDevice {
       status = n < 0 ? StatusFromErrno(errno) : FileStatus::IoError();
       break;
     }
-    if (child_ >= 0) sigaction(SIGPIPE, &saved, nullptr);
     if (done > 0) written_ = true;
-    if (status == FileStatus::PrinterNotReady() && done > 0) {
-      unfinished_ = std::string(bytes);
-      unfinished_done_ = done;
-    }
+    if (status == FileStatus::PrinterNotReady() && done > 0) unfinished_.Remember(bytes, done);
     return status;
   }
 
   FileStatus Close() override {
     if (fd_ < 0) return FileStatus::NotOpen();
     FileStatus status = FileStatus::Ok();
-    if (child_ < 0 && fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
-      status = StatusFromErrno(errno);
-    }
+    if (fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) status = StatusFromErrno(errno);
     if (close(fd_) != 0 && errno != EINTR && status.ok()) status = StatusFromErrno(errno);
     fd_ = -1;
     // A report quit before its first line leaves no empty file behind.
     if (new_file_ && !written_) (void)unlink(destination_.c_str());
-    if (child_ >= 0) {
-      if (WaitChild(child_) != 0 && status.ok()) status = FileStatus::IoError();
-      child_ = -1;
-    }
     return status;
   }
 
@@ -95,34 +96,179 @@ class DescriptorPrinter : public PrintDevice {
 
  private:
   int fd_;
-  pid_t child_;
   std::string destination_;
   bool new_file_;
   bool written_ = false;
-  std::string unfinished_;  // the line last refused after part of it was written
-  size_t unfinished_done_ = 0;
+  UnfinishedLine unfinished_;
+};
+
+long long MonotonicMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
+
+// A file for the command's error output that no one else sees and that goes away with it.
+int OpenErrorFile() {
+  const char* dir = std::getenv("TMPDIR");
+  const std::string where = dir != nullptr && *dir != '\0' ? dir : "/tmp";
+  int fd = open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  std::string pattern = where + "/parscribe-print-XXXXXX";
+  fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd >= 0) (void)unlink(pattern.c_str());
+  return fd;
+}
+
+// The first line of what was written to |fd|, without control characters, at most
+// 80 characters.
+std::string FirstLine(int fd) {
+  char buffer[256];
+  const ssize_t n = pread(fd, buffer, sizeof buffer, 0);
+  std::string line;
+  for (ssize_t i = 0; i < n && buffer[i] != '\n' && line.size() < 80; ++i) {
+    const unsigned char c = static_cast<unsigned char>(buffer[i]);
+    if (c >= 0x20 && c != 0x7f) line += static_cast<char>(c);
+  }
+  return line;
+}
+
+// The user's own printer command from PARSCRIBE_PRINTER, run by the shell as the user wrote
+// it, with the report on its standard input. It starts with the first print line, so a
+// report quit before printing runs nothing. Its standard output goes nowhere and its error
+// output to a file of its own, so neither lands on the screen. Writes never block: a
+// command that takes nothing for kPrinterStalledMillis makes the write "not ready", and
+// while it waits the wait hook runs (the halt check).
+class CommandPrinter : public PrintDevice {
+ public:
+  explicit CommandPrinter(std::string command) : command_(std::move(command)) {}
+  ~CommandPrinter() override { (void)Close(); }
+  CommandPrinter(const CommandPrinter&) = delete;
+  CommandPrinter& operator=(const CommandPrinter&) = delete;
+
+  FileStatus Write(std::string_view bytes) override {
+    if (closed_) return FileStatus::NotOpen();
+    if (bytes.empty()) return FileStatus::Ok();
+    if (pid_ < 0) {
+      const FileStatus started = Start();
+      if (!started.ok()) return started;
+    }
+    size_t done = unfinished_.Resume(bytes);
+    // A command that has gone away must not end the program through SIGPIPE.
+    struct sigaction ignore {}, saved{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &saved);
+    FileStatus status = FileStatus::Ok();
+    long long took_last = MonotonicMillis();
+    in_write_ = true;
+    while (done < bytes.size()) {
+      ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n > 0) {
+        done += static_cast<size_t>(n);
+        took_last = MonotonicMillis();
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (MonotonicMillis() - took_last >= kPrinterStalledMillis) {
+          status = FileStatus::PrinterNotReady();
+          break;
+        }
+        if (wait_hook_) wait_hook_();
+        pollfd ready{fd_, POLLOUT, 0};
+        (void)poll(&ready, 1, kWaitSliceMillis);
+        continue;
+      }
+      status = n < 0 ? StatusFromErrno(errno) : FileStatus::IoError();
+      break;
+    }
+    in_write_ = false;
+    sigaction(SIGPIPE, &saved, nullptr);
+    stalled_ = status == FileStatus::PrinterNotReady();
+    if (stalled_ && done > 0) unfinished_.Remember(bytes, done);
+    return status;
+  }
+
+  // Ends the input; waits kPrinterCloseMillis at most for the command (not at all when it
+  // took nothing of the last write), then ends it with whatever it started and reports it
+  // as failed.
+  FileStatus Close() override {
+    if (closed_) return FileStatus::NotOpen();
+    closed_ = true;
+    wait_hook_ = nullptr;
+    if (pid_ < 0) return FileStatus::Ok();  // never started: nothing printed, nothing run
+    close(fd_);
+    fd_ = -1;
+    // Closed from within a write (the program stopped by the wait hook) or after a write
+    // that gave up, the command is known not to read.
+    const int code = WaitChildFor(pid_, stalled_ || in_write_ ? 0 : kPrinterCloseMillis);
+    if (code == -2) {
+      (void)kill(-pid_, SIGKILL);
+      (void)WaitChild(pid_);
+    }
+    pid_ = -1;
+    FileStatus status = FileStatus::Ok();
+    if (code != 0) {
+      status = FileStatus::IoError();
+      error_text_ = FirstLine(error_fd_);
+    }
+    close(error_fd_);
+    error_fd_ = -1;
+    return status;
+  }
+
+  std::string destination() const override { return command_; }
+  void set_wait_hook(std::function<void()> hook) override { wait_hook_ = std::move(hook); }
+  std::string error_text() const override { return error_text_; }
+
+ private:
+  static constexpr int kWaitSliceMillis = 20;
+
+  FileStatus Start() {
+    error_fd_ = OpenErrorFile();
+    if (error_fd_ < 0) return StatusFromErrno(errno);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int fds[2];
+    if (nowhere < 0 || pipe2(fds, O_CLOEXEC) != 0) {
+      const int error = errno;
+      if (nowhere >= 0) close(nowhere);
+      return StatusFromErrno(error);
+    }
+    SpawnOptions options;
+    options.stdin_fd = fds[0];
+    options.stdout_fd = nowhere;
+    options.stderr_fd = error_fd_;
+    options.own_group = true;
+    const int error = SpawnChild({"/bin/sh", "-c", command_}, options, &pid_);
+    close(fds[0]);
+    close(nowhere);
+    if (error != 0) {
+      pid_ = -1;
+      close(fds[1]);
+      return StatusFromErrno(error);
+    }
+    fd_ = fds[1];
+    (void)fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    return FileStatus::Ok();
+  }
+
+  std::string command_;
+  bool closed_ = false;
+  bool stalled_ = false;   // the last write gave up: the command takes nothing
+  bool in_write_ = false;  // a write is waiting for the command
+  int pid_ = -1;
+  int fd_ = -1;
+  int error_fd_ = -1;
+  std::function<void()> wait_hook_;
+  std::string error_text_;
+  UnfinishedLine unfinished_;
 };
 
 FileStatus OpenAppendFile(const std::string& path, std::unique_ptr<PrintDevice>* device) {
   int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return StatusFromErrno(errno);
-  *device = std::make_unique<DescriptorPrinter>(fd, -1, path);
-  return FileStatus::Ok();
-}
-
-// The user's own printer command from PARSCRIBE_PRINTER, run by the shell as the user
-// wrote it, with the report on its standard input.
-FileStatus OpenCommand(const std::string& command, std::unique_ptr<PrintDevice>* device) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return StatusFromErrno(errno);
-  int pid = -1;
-  int error = SpawnChild({"/bin/sh", "-c", command}, fds[0], &pid);
-  close(fds[0]);
-  if (error != 0) {
-    close(fds[1]);
-    return StatusFromErrno(error);
-  }
-  *device = std::make_unique<DescriptorPrinter>(fds[1], pid, command);
+  *device = std::make_unique<DescriptorPrinter>(fd, path);
   return FileStatus::Ok();
 }
 
@@ -134,7 +280,7 @@ FileStatus OpenNewReportFile(const std::string& working_dir, const std::string& 
     std::string path = base + (n == 1 ? "" : "-" + std::to_string(n)) + ".PRN";
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) {
-      *device = std::make_unique<DescriptorPrinter>(fd, -1, path, /*new_file=*/true);
+      *device = std::make_unique<DescriptorPrinter>(fd, path, /*new_file=*/true);
       return FileStatus::Ok();
     }
     if (errno != EEXIST) return StatusFromErrno(errno);
@@ -185,7 +331,10 @@ FileStatus OpenPrinter(const std::string& environment_value, const std::string& 
     strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     return OpenNewReportFile(working_dir, stamp, device);
   }
-  if (environment_value[0] == '|') return OpenCommand(environment_value.substr(1), device);
+  if (environment_value[0] == '|') {
+    *device = std::make_unique<CommandPrinter>(environment_value.substr(1));
+    return FileStatus::Ok();
+  }
   if (IsPdfPath(environment_value)) return OpenPdfPrinter(environment_value, paper, device);
   return OpenAppendFile(environment_value, device);
 }

@@ -1,9 +1,11 @@
 // The printer device the reports write to. Where a report goes is set by PARSCRIBE_PRINTER:
 // a path (each report appended to that file) or "|command" (the report on the command's
-// standard input); when unset, each report goes to a new file in the working directory
+// standard input; the command starts with the first print line, its standard output goes
+// nowhere and its error output is kept for telling the user); when unset, each report goes to a new file in the working directory
 // named REPORT-<date>-<time>[-n].PRN, so no report ever overwrites another.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,10 +35,23 @@ class PrintDevice {
     (void)chart;
     return FileStatus::Ok();
   }
+  // |hook| runs every few hundredths of a second while Write waits for a destination that
+  // takes nothing yet (a print command not reading); it may end the program. Null: none.
+  // Devices that never wait ignore it.
+  virtual void set_wait_hook(std::function<void()> hook) { (void)hook; }
+  // After a failed Close: the first line the print command wrote to its error output, or
+  // "" (none, or a device that is not a command).
+  virtual std::string error_text() const { return {}; }
 };
 
 // The paper a PDF report is laid out on.
 enum class Paper { kLetter, kA4 };
+
+// A print command that has taken nothing for this long makes Write answer "99" (the caller
+// asks the user whether to wait again); Close waits this long for it to end, then ends it
+// and reports it as failed.
+inline constexpr long long kPrinterStalledMillis = 3000;
+inline constexpr long long kPrinterCloseMillis = 10000;
 
 // Opens the printer as PARSCRIBE_PRINTER says (|environment_value| is its value, or empty
 // when unset), new report files going to |working_dir|; a path ending in ".pdf" (any case)

@@ -101,6 +101,73 @@ TEST_F(PrinterTest, ACommandThatFailsOrStopsReadingIsAFailureNotACrash) {
   (void)printer->Close();
 }
 
+TEST_F(PrinterTest, ACommandStartsWithTheFirstLineAndNotAtAllWithoutOne) {
+  const std::string started = dir_ + "/started";
+  const std::string command = "|touch '" + started + "'; cat > /dev/null";
+  std::unique_ptr<PrintDevice> printer;
+  ASSERT_TRUE(OpenPrinter(command, dir_, &printer).ok());
+  EXPECT_TRUE(printer->Close().ok());
+  EXPECT_FALSE(std::filesystem::exists(started));
+
+  ASSERT_TRUE(OpenPrinter(command, dir_, &printer).ok());
+  EXPECT_TRUE(printer->Write("x\r\n").ok());
+  EXPECT_TRUE(printer->Close().ok());
+  EXPECT_TRUE(std::filesystem::exists(started));
+}
+
+TEST_F(PrinterTest, ACommandsOutputGoesNowhereAndTheFirstLineOfItsErrorsIsKept) {
+  struct Case {
+    const char* command;
+    bool ok;
+    const char* error_text;
+  };
+  const Case cases[] = {
+      {"|cat > /dev/null; echo printed; echo 'lp: printer not found' >&2; echo more >&2; exit 1",
+       false, "lp: printer not found"},
+      {"|cat > /dev/null; exit 4", false, ""},
+      {"|cat > /dev/null; echo 'a warning only' >&2", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    std::unique_ptr<PrintDevice> printer;
+    ASSERT_TRUE(OpenPrinter(c.command, dir_, &printer).ok());
+    ASSERT_TRUE(printer->Write("x\r\n").ok());
+    EXPECT_EQ(printer->Close().ok(), c.ok);
+    EXPECT_EQ(printer->error_text(), c.error_text);
+  }
+  // Its standard output is not this process's.
+  const std::string out = dir_ + "/out";
+  std::unique_ptr<PrintDevice> printer;
+  ASSERT_TRUE(
+      OpenPrinter("|cat > /dev/null; x=$(readlink /proc/$$/fd/1); echo \"$x\" > '" + out + "'",
+                  dir_, &printer)
+          .ok());
+  ASSERT_TRUE(printer->Write("x").ok());
+  EXPECT_TRUE(printer->Close().ok());
+  EXPECT_EQ(ReadFile(out), "/dev/null\n");
+}
+
+TEST_F(PrinterTest, ACommandThatTakesNothingIsNotReadyWhileTheWaitHookRuns) {
+  std::unique_ptr<PrintDevice> printer;
+  ASSERT_TRUE(OpenPrinter("|sleep 60", dir_, &printer).ok());
+  int waits = 0;
+  printer->set_wait_hook([&waits] { ++waits; });
+  const std::string block(1 << 20, 'x');  // far more than a pipe holds
+  EXPECT_STATUS("99", printer->Write(block));
+  EXPECT_GT(waits, 0);
+  // The retry waits again; closing then ends the command at once and fails.
+  EXPECT_STATUS("99", printer->Write(block));
+  EXPECT_STATUS("30", printer->Close());
+}
+
+TEST_F(PrinterTest, ClosingWaitsForACommandABoundedTimeThenEndsIt) {
+  std::unique_ptr<PrintDevice> printer;
+  // Reads everything, then does not end.
+  ASSERT_TRUE(OpenPrinter("|cat > /dev/null; sleep 60", dir_, &printer).ok());
+  ASSERT_TRUE(printer->Write("x\r\n").ok());
+  EXPECT_STATUS("30", printer->Close());
+}
+
 TEST_F(PrinterTest, UnsetGivesANewReportFileEachTime) {
   std::unique_ptr<PrintDevice> first, second;
   ASSERT_TRUE(OpenPrinter("", dir_, &first).ok());
