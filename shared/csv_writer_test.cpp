@@ -32,7 +32,7 @@ class QuietHost : public PrinterHost {
  public:
   const std::string& working_date() const override { return date_; }
   bool RetryWrite() override { std::abort(); }
-  void WriteFailed(platform::FileStatus) override { std::abort(); }
+  void WriteFailed(platform::FileStatus, std::string_view) override { std::abort(); }
 
  private:
   std::string date_ = "12122026";

@@ -1,6 +1,7 @@
 // The fatal file error in its start-up and in-screen forms.
 #include "shared/fatal_error.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shared/program.h"
@@ -19,12 +20,24 @@ void FatalStartUpError(Program& program, std::string_view message, platform::Fil
 }
 
 void FatalScreenError(Program& program, std::string_view message, platform::FileStatus status) {
+  FatalScreenError(program, message, status, "");
+}
+
+void FatalScreenError(Program& program, std::string_view message, platform::FileStatus status,
+                      std::string_view detail) {
   platform::Terminal& terminal = program.terminal();
   // The pause must not commit what the failed operation had done half way: the stop that
   // follows takes it back. Keys typed ahead are thrown away, so that the message stays until
   // an Enter typed after it.
   terminal.SetIdleHook(nullptr);
-  MessageAndPause(terminal, std::string(message) + status.str());
+  std::string text = std::string(message) + status.str();
+  if (!detail.empty()) {
+    // What the destination said, up to the blank before "Press [Enter]" at column 64.
+    const size_t room = static_cast<size_t>(63 - kMessageCol);
+    text += " " + std::string(detail);
+    if (text.size() > room) text.resize(std::max(room, message.size() + 2));
+  }
+  MessageAndPause(terminal, text);
   program.Stop(9);
 }
 

@@ -23,6 +23,10 @@ inline constexpr std::string_view kDateWriteError = "DATE WRITE ERROR = ";
 // typed ahead thrown away, the enter pause, then Stop(9).
 [[noreturn]] void FatalScreenError(Program& program, std::string_view message,
                                    platform::FileStatus status);
+// The same with |detail| (what a failed print command said) after the status, cut to fit
+// before the enter pause.
+[[noreturn]] void FatalScreenError(Program& program, std::string_view message,
+                                   platform::FileStatus status, std::string_view detail);
 // The same with the message naming |file| and |operation|, e.g. "MEMBER FILE READ ERROR = ".
 [[noreturn]] void FatalScreenError(Program& program, DataFile file, FileOperation operation,
                                    platform::FileStatus status);

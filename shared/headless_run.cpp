@@ -58,7 +58,9 @@ void HeadlessRun::FileError(DataFile file, FileOperation operation, platform::Fi
 
 bool HeadlessRun::RetryWrite() { StopWriteFailed(platform::FileStatus::PrinterNotReady()); }
 
-void HeadlessRun::WriteFailed(platform::FileStatus status) { StopWriteFailed(status); }
+void HeadlessRun::WriteFailed(platform::FileStatus status, std::string_view) {
+  StopWriteFailed(status);
+}
 
 void HeadlessRun::StopWriteFailed(platform::FileStatus status) {
   err_ << "parscribe: cannot write the report (status " << status.str() << ")\n";

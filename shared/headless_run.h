@@ -60,7 +60,7 @@ class HeadlessRun : public RunObserver, public PrinterHost {
   // failure like any other: "parscribe: cannot write the report (status <status>)".
   const std::string& working_date() const override { return working_date_; }
   bool RetryWrite() override;
-  [[noreturn]] void WriteFailed(platform::FileStatus status) override;
+  [[noreturn]] void WriteFailed(platform::FileStatus status, std::string_view detail) override;
 
   // Test seams: where interrupts are looked up and how the process ends.
   void TEST_SetInterrupted(std::function<bool()> interrupted) {

@@ -89,6 +89,12 @@ Program::~Program() { terminal_.SetIdleHook(nullptr); }
 
 int Program::End(int return_code) {
   hook_stood_down_ = true;
+  if (end_hook_) {
+    // Taken first: a failure while it runs may stop the program, which ends here again.
+    const std::function<void()> close = std::move(end_hook_);
+    end_hook_ = nullptr;
+    close();
+  }
   // Everything the user was told is saved has been committed before it was shown; what is
   // still pending at a fatal stop (a cascade delete cut short by a failed read) was never
   // confirmed, and is taken back rather than left half done.

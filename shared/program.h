@@ -2,6 +2,7 @@
 // its colour set and working date, the data files it has open, and the way it stops.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ class Program {
   // End(return_code), then ends the process with that code.
   [[noreturn]] void Stop(int return_code);
 
+  // What End closes first, at every end of the program, a stop included: the print file.
+  // Null: nothing.
+  void set_end_hook(std::function<void()> hook) { end_hook_ = std::move(hook); }
+
  private:
   // Whether |file| has a write, rewrite or delete not yet committed.
   bool Changed(DataFile file) const;
@@ -94,6 +99,7 @@ class Program {
   std::unique_ptr<RoundFile> rounds_;
   std::unique_ptr<MemberFile> members_;
   std::unique_ptr<CourseFile> course_;
+  std::function<void()> end_hook_;
   bool hook_stood_down_ = false;  // the idle hook no longer commits (fatal path, end)
 };
 

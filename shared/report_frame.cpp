@@ -36,7 +36,10 @@ std::string EditCount(long long count, std::string_view pattern) {
 
 ReportFrame::ReportFrame(Program& program, ReportPrinter* printer, const RunDisplayLayout& layout)
     : program_(program), printer_(printer), layout_(layout) {
-  if (printer_ != nullptr) printer_->set_before_wait([this] { ShowDisplay(); });
+  if (printer_ != nullptr) {
+    printer_->set_before_wait([this] { ShowDisplay(); });
+    printer_->set_while_waiting([this] { HaltCheck(); });
+  }
 }
 
 void ReportFrame::StartRunDisplay() {

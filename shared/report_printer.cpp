@@ -68,23 +68,41 @@ bool ProgramPrinterHost::RetryWrite() {
   }
 }
 
-void ProgramPrinterHost::WriteFailed(platform::FileStatus status) {
-  FatalScreenError(program_, kPrintFileWriteError, status);
+void ProgramPrinterHost::WriteFailed(platform::FileStatus status, std::string_view detail) {
+  FatalScreenError(program_, kPrintFileWriteError, status, std::string(detail));
 }
 
 ReportPrinter::ReportPrinter(Program& program, std::unique_ptr<platform::PrintDevice> device)
     : own_host_(std::make_unique<ProgramPrinterHost>(program)),
       host_(*own_host_),
-      device_(std::move(device)) {}
+      program_(&program),
+      device_(std::move(device)) {
+  // A stop ends the process without unwinding: the program closes the print file then.
+  program.set_end_hook([this] { CloseQuietly(); });
+}
 
 ReportPrinter::ReportPrinter(PrinterHost& host, std::unique_ptr<platform::PrintDevice> device)
     : host_(host), device_(std::move(device)) {}
 
 ReportPrinter::~ReportPrinter() {
   // Closed by Close() at the end of a report; a program that ends otherwise closes quietly.
+  CloseQuietly();
+  if (program_ != nullptr) program_->set_end_hook(nullptr);
+}
+
+void ReportPrinter::CloseQuietly() {
   if (!device_) return;
-  if (!pending_.empty()) (void)device_->Write(pending_);
+  device_->set_wait_hook(nullptr);
+  // A stop from within a write (the halt check while the destination waited) leaves the
+  // lines where they are.
+  if (!pending_.empty() && !flushing_ && !not_ready_) (void)device_->Write(pending_);
+  pending_.clear();
   (void)device_->Close();
+  device_.reset();
+}
+
+void ReportPrinter::set_while_waiting(std::function<void()> hook) {
+  if (device_) device_->set_wait_hook(std::move(hook));
 }
 
 void ReportPrinter::Print(const PrintText& line, Advance advance) {
@@ -121,7 +139,7 @@ void ReportPrinter::Flush() {
 void ReportPrinter::PrintChart(const platform::Chart& chart) {
   Flush();
   const platform::FileStatus status = device_->Draw(chart);
-  if (!status.exact_ok()) host_.WriteFailed(status);
+  if (!status.exact_ok()) host_.WriteFailed(status, {});
   for (int i = 0; i < chart.lines; ++i) Print("", Advance::kAfter1);
 }
 
@@ -137,10 +155,11 @@ void ReportPrinter::WriteText(std::string_view bytes) {
 void ReportPrinter::Write(const std::string& bytes) {
   for (;;) {
     const platform::FileStatus status = device_->Write(bytes);
+    not_ready_ = status == platform::FileStatus::PrinterNotReady();
     if (status.exact_ok()) return;
     // A destination that can take the line later is retried at the user's word; any other
     // failure would lose the report while it claims to be done, so it stops the program.
-    if (status != platform::FileStatus::PrinterNotReady()) host_.WriteFailed(status);
+    if (status != platform::FileStatus::PrinterNotReady()) host_.WriteFailed(status, {});
     if (before_wait_) before_wait_();
     if (!host_.RetryWrite()) return;
   }
@@ -175,8 +194,9 @@ void ReportPrinter::Close() {
   if (!device_) return;
   Flush();
   const platform::FileStatus status = device_->Close();
+  const std::string said = device_->error_text();
   device_.reset();
-  if (!status.exact_ok()) host_.WriteFailed(status);
+  if (!status.exact_ok()) host_.WriteFailed(status, said);
 }
 
 platform::FileStatus OpenSystemPrintDevice(std::unique_ptr<platform::PrintDevice>* device) {

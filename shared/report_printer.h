@@ -51,8 +51,9 @@ class PrinterHost {
   // The destination answered "99" (cannot take the lines now): true to write the same
   // lines again; a cancel does not return.
   virtual bool RetryWrite() = 0;
-  // Any other write or close failure. Does not return.
-  [[noreturn]] virtual void WriteFailed(platform::FileStatus status) = 0;
+  // Any other write or close failure; |detail| is what the destination said of it (the
+  // first line of a print command's error output), or empty. Does not return.
+  [[noreturn]] virtual void WriteFailed(platform::FileStatus status, std::string_view detail) = 0;
 };
 
 // The screen's host: the working date of the program, the printer retry on the message line
@@ -64,7 +65,7 @@ class ProgramPrinterHost : public PrinterHost {
   explicit ProgramPrinterHost(Program& program) : program_(program) {}
   const std::string& working_date() const override;
   bool RetryWrite() override;
-  [[noreturn]] void WriteFailed(platform::FileStatus status) override;
+  [[noreturn]] void WriteFailed(platform::FileStatus status, std::string_view detail) override;
 
  private:
   Program& program_;
@@ -129,18 +130,28 @@ class ReportPrinter {
   void Flush();
 
   // Flushes and closes the print file; a failure (a printer command that failed, a last
-  // write that did not reach the disk) goes to the host's WriteFailed.
+  // write that did not reach the disk) goes to the host's WriteFailed, with the first line of
+  // the command's error output. A program that ends or stops without it (a quit, a cancel, a
+  // fatal error) closes the print file as quietly.
   void Close();
 
   // Called before the printer retry waits for the user (the run display shows its latest
   // values then).
   void set_before_wait(std::function<void()> hook) { before_wait_ = std::move(hook); }
+  // Called every few hundredths of a second while the destination takes nothing yet (the
+  // halt check, so that H still cancels while a print command is not reading).
+  void set_while_waiting(std::function<void()> hook);
 
  private:
   void Write(const std::string& bytes);
+  // What a normal end does when the report did not close the print file (quit, stop,
+  // cancel): the lines gathered so far written, unless the destination was taking nothing,
+  // and the device closed; failures are not reported any more.
+  void CloseQuietly();
 
   std::unique_ptr<PrinterHost> own_host_;  // the screen's host made for a program
   PrinterHost& host_;
+  Program* program_ = nullptr;  // the program whose stop closes the print file, if any
   std::unique_ptr<platform::PrintDevice> device_;
   std::function<void()> before_wait_;
   int line_counter_ = 99;
@@ -148,6 +159,7 @@ class ReportPrinter {
   bool line_printed_ = false;  // the carriage stands on a printed line
   std::string pending_;        // encoded lines not yet handed to the device
   bool flushing_ = false;
+  bool not_ready_ = false;  // the destination took nothing of the last write
 };
 
 inline constexpr std::string_view kPrintFileOpenError = "PRINT FILE OPEN ERROR = ";
