@@ -159,8 +159,12 @@ class CursesTerminal final : public Terminal {
   }
 
   int DiscardTypedAhead() override {
-    int discarded = 0;
-    for (; KeyWaiting(); ++discarded) pushback_.reset();
+    // Everything the terminal holds is read at once (a resize still repaints, a hang-up
+    // still ends the program), then every kept key is thrown away.
+    while (std::optional<Key> key = NextKey(/*wait=*/false)) Take(*key);
+    const int discarded = static_cast<int>(keys_.size());
+    keys_.clear();
+    key_reported_ = false;
     return discarded;
   }
 
