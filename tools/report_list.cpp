@@ -5,6 +5,8 @@
 namespace tools {
 
 void RegisterDetailReport(ReportCommands& commands);
+void RegisterHoleSummaryReport(ReportCommands& commands);
+void RegisterRoundsSummaryReport(ReportCommands& commands);
 void RegisterRoundsAddedReport(ReportCommands& commands);
 void RegisterBillingReport(ReportCommands& commands);
 void RegisterMemberListReport(ReportCommands& commands);
@@ -12,6 +14,8 @@ void RegisterAnalysisReport(ReportCommands& commands);
 
 const std::vector<ReportRegistration> kReportRegistrations = {
     RegisterDetailReport,
+    RegisterHoleSummaryReport,
+    RegisterRoundsSummaryReport,
     RegisterMemberListReport,
     RegisterAnalysisReport,
     RegisterRoundsAddedReport,
