@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/interrupt.h"
+#include "platform/pdf_printer.h"
 
 namespace shared {
 
@@ -19,6 +20,17 @@ HeadlessRun::HeadlessRun(std::string working_date, RunOutput output, std::ostrea
 HeadlessRun::~HeadlessRun() = default;
 
 bool HeadlessRun::Open() {
+  if (!pdf_path_.empty()) {
+    std::unique_ptr<platform::PrintDevice> device;
+    const platform::FileStatus status = platform::OpenPdfPrinter(pdf_path_, paper_, &device);
+    if (!status.exact_ok()) {
+      err_ << "parscribe: cannot make " << pdf_path_ << " (status " << status.str() << ")\n";
+      return false;
+    }
+    printer_ = std::make_unique<ReportPrinter>(static_cast<PrinterHost&>(*this), std::move(device));
+    platform::CatchInterrupt();
+    return true;
+  }
   if (!platform::Spool::Open(&spool_).exact_ok()) {
     err_ << "parscribe: cannot make a temporary file for the report\n";
     return false;
@@ -31,6 +43,7 @@ bool HeadlessRun::Open() {
 int HeadlessRun::Finish() {
   if (output_ == RunOutput::kPages) printer_->PrintEndLine();
   printer_->Close();
+  if (!spool_) return kRunDone;  // the PDF, in place
   if (!spool_->CopyTo(out_).exact_ok()) {
     // A standard output that failed is told by whoever owns it (with the system's reason).
     if (out_) err_ << "parscribe: cannot read back the spooled report\n";
@@ -45,7 +58,7 @@ void HeadlessRun::HaltCheck() {
   if (output_ == RunOutput::kPages) {
     printer_->PrintCancelLine();
     printer_->Close();
-    (void)spool_->CopyTo(out_);
+    if (spool_) (void)spool_->CopyTo(out_);
   }
   err_ << "parscribe: report cancelled\n";
   Stop(kRunInterrupted);

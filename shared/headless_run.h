@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/printer.h"
 #include "platform/spool.h"
 #include "shared/report_printer.h"
 #include "shared/report_run.h"
@@ -35,7 +36,14 @@ class HeadlessRun : public RunObserver, public PrinterHost {
   HeadlessRun(std::string working_date, RunOutput output, std::ostream& out, std::ostream& err);
   ~HeadlessRun() override;
 
-  // Makes the spool and the printer that writes into it, and starts catching interrupts.
+  // The pages go to a PDF at |path| on |paper| instead of standard output (before Open).
+  void SetPdf(std::string path, platform::Paper paper) {
+    pdf_path_ = std::move(path);
+    paper_ = paper;
+  }
+
+  // Makes the spool (or the PDF) and the printer that writes into it, and starts catching
+  // interrupts.
   // False, with the reason on |err|, when no temporary file can be made.
   bool Open();
   // REQUIRES: Open succeeded.
@@ -77,6 +85,8 @@ class HeadlessRun : public RunObserver, public PrinterHost {
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<platform::Spool> spool_;
+  std::string pdf_path_;
+  platform::Paper paper_ = platform::Paper::kLetter;
   std::unique_ptr<ReportPrinter> printer_;
   std::function<bool()> interrupted_;
   Exit exit_;

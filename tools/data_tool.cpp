@@ -149,6 +149,9 @@ int Demo(const std::vector<std::string>& args, ToolContext& context) {
 int RunCommand(const std::vector<std::string>& args, ToolContext& context) {
   if (args.empty()) return UsageError(context, "no command given");
   const std::string& command = args[0];
+  // The report and menu commands have help texts of their own.
+  if (command == "report") return RunReportCommand({args.begin() + 1, args.end()}, context);
+  if (command == "menu") return RunMenuCommand({args.begin() + 1, args.end()}, context);
   // "--help" after a command asks for this text too; it is never a directory or a file name
   // ("parscribe init --help" made a directory named "--help").
   const bool help_asked = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
@@ -161,8 +164,6 @@ int RunCommand(const std::vector<std::string>& args, ToolContext& context) {
   if (command == "init") return Init(args, context);
   if (command == "load" || command == "dump") return FileCommand(args, context);
   if (command == "demo") return Demo(args, context);
-  if (command == "report") return RunReportCommand({args.begin() + 1, args.end()}, context);
-  if (command == "menu") return RunMenuCommand({args.begin() + 1, args.end()}, context);
   return UsageError(context, "unknown command " + command);
 }
 

@@ -26,8 +26,11 @@ std::string CheckDigitSet(const std::string& text) {
 }  // namespace
 
 std::string MemberIdOption(const std::string& text) {
-  if (text.size() != 6 || text[4] != '-') return "";
-  const std::string id = text.substr(0, 4) + text.substr(5, 1);
+  // The member number as the screens show it, with or without its leading zeros (12-1 or
+  // 0012-1), a hyphen and the suffix.
+  const size_t dash = text.find('-');
+  if (dash == std::string::npos || dash == 0 || dash > 4 || text.size() != dash + 2) return "";
+  const std::string id = std::string(4 - dash, '0') + text.substr(0, dash) + text.substr(dash + 1, 1);
   if (!AllDigits(id) || id.starts_with("0000") || id[4] == '0') return "";
   return id;
 }
@@ -51,8 +54,8 @@ void AddReportOptions(CLI::App& command, unsigned which, ReportOptions* options)
                   colon == std::string::npos ? "" : MemberIdOption(range.substr(colon + 1));
               if (start.empty() || stop.empty()) {
                 throw CLI::ValidationError("--members",
-                                           "takes FROM:TO as member IDs nnnn-s from 0001-1 to 9999-9, e.g. "
-                                           "0001-1:0250-9");
+                                           "takes FROM:TO as member IDs from 1-1 to 9999-9, e.g. "
+                                           "12-1:250-9");
               }
               if (start > stop) {
                 throw CLI::ValidationError("--members", "starts after it stops: " + range);
@@ -103,6 +106,12 @@ void AddReportOptions(CLI::App& command, unsigned which, ReportOptions* options)
   }
   if (which & kCsvOption) {
     command.add_flag("--csv", options->csv, "comma-separated rows with a header instead of pages");
+    command
+        .add_option("--pdf", options->pdf,
+                    "the pages as a PDF written to FILE (replaced) instead of standard output; "
+                    "PARSCRIBE_PAPER=a4 for A4")
+        ->type_name("FILE")
+        ->excludes("--csv");
   }
   if (which & kPeriodOption) {
     // Checked once every option is in: the period must not end before it begins.

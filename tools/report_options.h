@@ -19,7 +19,7 @@ enum ReportOption : unsigned {
   kTypesOption = 1 << 4,    // --types: the round types taken, 1 front nine, 2 back nine,
                             // 3 eighteen holes (default 123)
   kFormatOption = 1 << 5,   // --format standard|expanded (default standard)
-  kCsvOption = 1 << 6,      // --csv: rows instead of pages
+  kCsvOption = 1 << 6,      // --csv: rows instead of pages; --pdf FILE: the pages as a PDF
 };
 
 inline constexpr const char* kFirstDate = "01011980";  // the date check's range
@@ -36,6 +36,7 @@ struct ReportOptions {
   std::string types = "123";
   bool expanded = false;
   bool csv = false;
+  std::string pdf;  // the PDF the pages go to instead of standard output, or empty
 
   // True when |tee_area| ("1"-"3") / |round_type| is taken.
   bool TakesTee(char tee_area) const { return tees.find(tee_area) != std::string::npos; }

@@ -1,6 +1,9 @@
 // Opening the data files of a report run from the command line, its course check and run.
 #include "tools/report_session.h"
 
+#include <cstdlib>
+
+#include "platform/pdf_printer.h"
 #include "shared/course_check.h"
 #include "shared/date_check.h"
 #include "tools/data_file_path.h"
@@ -59,6 +62,14 @@ bool ReportSession::CheckCourse(shared::CourseRecord* back_tee) {
 bool ReportSession::StartRun(shared::RunOutput output) {
   run_ = std::make_unique<shared::HeadlessRun>(
       shared::SystemToEntry(tool_.clock.SystemDateYYMMDD()), output, tool_.out, tool_.err);
+  if (!options_.pdf.empty() && output != shared::RunOutput::kPages) {
+    tool_.err << "parscribe: this report has no pages to write as a PDF\n";
+    return false;
+  }
+  if (!options_.pdf.empty()) {
+    const char* paper = std::getenv("PARSCRIBE_PAPER");
+    run_->SetPdf(options_.pdf, platform::PaperFromSetting(paper ? paper : ""));
+  }
   return run_->Open();
 }
 

@@ -3,11 +3,16 @@
 // criteria, the CSV rows, and a wrong command line.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "hole_summary/hole_summary.h"
 #include "rounds_summary/rounds_summary.h"
+#include "shared/test_pdf_pages.h"
 #include "shared/test_stats_club.h"
 #include "tools/report_test_context.h"
 
@@ -104,6 +109,42 @@ TEST(StatsReportTest, AWrongCommandLineIsExitStatusTwoWithOneLineAndNoOutput) {
     EXPECT_EQ(result.out, "") << args[1];
     EXPECT_TRUE(testing::OneLine(result.err)) << result.err;
   }
+}
+
+// The lines of |pages| below each page's heading (the rule under the column headings), in
+// order: a PDF with charts breaks its pages elsewhere than the text report.
+std::vector<std::string> BodyLines(const std::vector<std::vector<std::string>>& pages) {
+  std::vector<std::string> body;
+  for (const auto& page : pages) {
+    auto rule = std::find(page.begin(), page.end(), std::string(80, '-'));
+    body.insert(body.end(), rule == page.end() ? page.begin() : rule + 1, page.end());
+  }
+  return body;
+}
+
+TEST(StatsReportTest, PdfHasThePagesLinesAndNothingOnStandardOutput) {
+  std::string dir = std::filesystem::temp_directory_path().string() + "/report-pdf-XXXXXX";
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::vector<std::string> args = {"hole-summary", "--from", "01012023", "--to",
+                                         "12312024", "--by", "member"};
+  shared::StatsProgramBed text_bed("VORNGS08", hole_summary::RunWithPrintDevice);
+  const testing::ReportResult text = Report(text_bed, args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  std::vector<std::string> pdf_args = args;
+  pdf_args.insert(pdf_args.end(), {"--pdf", dir + "/summary.pdf"});
+  shared::StatsProgramBed pdf_bed("VORNGS08", hole_summary::RunWithPrintDevice);
+  const testing::ReportResult pdf = Report(pdf_bed, pdf_args);
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out, "");
+  EXPECT_EQ(BodyLines(platform::PdfPageLines(dir + "/summary.pdf")),
+            BodyLines(shared::PrintedPageLines(shared::PrintPages(text.out))));
+  // A PDF that cannot be made, and CSV and PDF at once, are refused with nothing written.
+  pdf_args.back() = dir + "/missing/summary.pdf";
+  shared::StatsProgramBed refused_bed("VORNGS08", hole_summary::RunWithPrintDevice);
+  EXPECT_EQ(Report(refused_bed, pdf_args).status, 1);
+  pdf_args.push_back("--csv");
+  EXPECT_EQ(Report(refused_bed, pdf_args).status, 2);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
