@@ -80,7 +80,9 @@ TEST_F(PrintCommandE2eTest, HCancelsWhileTheCommandTakesNothing) {
   ASSERT_TRUE(p->WaitFor("Job Cancelled!", 23, 47, kStallTimeoutMs));
   EXPECT_FALSE(p->WasShown(std::string(kNotReady), 23, 3, halted));
   p->Enter();
-  EXPECT_EQ(p->WaitExit(), 9);
+  // The cancel line may wait for the command like any line; the end then waits for it a
+  // bounded time before ending it.
+  EXPECT_EQ(p->WaitExit(kStallTimeoutMs), 9);
 }
 
 TEST_F(PrintCommandE2eTest, AReportQuitBeforePrintingRunsNoCommand) {

@@ -24,6 +24,7 @@ constexpr const char* kMenuDescription =
 
 std::unique_ptr<CLI::App> MakeMenuApp(std::string* dir) {
   auto app = std::make_unique<CLI::App>(kMenuDescription, "parscribe menu");
+  app->formatter(NarrowFormatter());
   app->add_option("DIR", *dir, "working directory (default $PARSCRIBE_HOME, else ~/parscribe)")
       ->type_name("");
   return app;

@@ -18,7 +18,7 @@ constexpr const char* kReportDescription =
 std::unique_ptr<CLI::App> MakeReportApp(std::unique_ptr<ReportCommands>* commands) {
   auto app = std::make_unique<CLI::App>(kReportDescription, "parscribe report");
   app->require_subcommand(1);
-  app->formatter(std::make_shared<CLI::Formatter>());
+  app->formatter(NarrowFormatter());
   app->get_formatter()->column_width(34);
   *commands = std::make_unique<ReportCommands>(*app);
   for (ReportRegistration registration : kReportRegistrations) registration(**commands);

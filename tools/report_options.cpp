@@ -63,7 +63,7 @@ void AddReportOptions(CLI::App& command, unsigned which, ReportOptions* options)
               options->start_id = start;
               options->stop_id = stop;
             },
-            "member IDs FROM:TO, nnnn-s:nnnn-s (default every member)")
+            "member IDs FROM:TO such as 12-1:250-9 (default every member)")
         ->type_name("FROM:TO");
   }
   if (which & kPeriodOption) {

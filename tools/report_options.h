@@ -12,7 +12,7 @@ namespace tools {
 // Which shared options a report takes (a report adds its own beside them).
 enum ReportOption : unsigned {
   kDirOption = 1 << 0,      // --dir DIR: the working directory (default the current one)
-  kMembersOption = 1 << 1,  // --members FROM:TO, member IDs nnnn-s (default every member:
+  kMembersOption = 1 << 1,  // --members FROM:TO, member IDs n-s (default every member:
                             // 0001-1:9999-9)
   kPeriodOption = 1 << 2,   // --from MMDDYYYY, --to MMDDYYYY (default every date)
   kTeesOption = 1 << 3,     // --tees: the tee areas taken, digits 1-3 (default 123)
@@ -48,7 +48,7 @@ struct ReportOptions {
 // is a CLI::ValidationError when the command line is parsed.
 void AddReportOptions(CLI::App& command, unsigned which, ReportOptions* options);
 
-// "nnnn-s" as the 5-digit member ID, or "" when |text| is not of that form or its number
+// "n-s" (the number with or without its leading zeros) as the 5-digit member ID, or "" when |text| is not of that form or its number
 // or suffix is zero (as the criteria screens refuse them).
 std::string MemberIdOption(const std::string& text);
 

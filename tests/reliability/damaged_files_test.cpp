@@ -451,7 +451,7 @@ TEST_F(DamagedFilesTest, RecordsChangedByHandAreShownWithoutACrash) {
       {"a member name in lower case with a tab", "MEMBER.DAT",
        "UPDATE records SET rest = CAST('lower case \t name' AS BLOB) "
        "WHERE pk = CAST('00041' AS BLOB)",
-       "VORNGS10", "(+1+5)", "4\r1\r4\r1\rS\rY\r", {{"DONE!", 23, 54}}, "lower case"},
+       "VORNGS10", "(+1+5)", "S\rY\r", {{"DONE!", 23, 54}}, "lower case"},
       {"a member with status X and more characters", "MEMBER.DAT",
        "UPDATE records SET rest = CAST(substr(rest, 1, 38) || 'X' || "
        "substr(rest, 40) || 'EXTRA' AS BLOB) WHERE pk = CAST('00051' AS BLOB)",
