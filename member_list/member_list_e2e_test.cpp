@@ -135,7 +135,9 @@ TEST_F(MemberListE2eTest, HWhileTheListRunsCancelsIt) {
   EXPECT_EQ(pages.Line(2, 1), "                           *** REPORT CANCELLED ***");
 }
 
-// PARSCRIBE_PRINTER naming a .pdf file: the same pages as the text report, as a PDF.
+// PARSCRIBE_PRINTER naming a .pdf file: the same pages as the text report, as a PDF; a PDF
+// that cannot be made is the print file error; a halted list is a complete PDF ending with
+// the cancel line.
 TEST_F(MemberListE2eTest, ToAPdfFileTheSamePagesAsPrinted) {
   for (const char* answers : {"S\rY\r", "E\rY\r"}) {
     for (const char* printer : {"PRINTER.PRN", "LIST.PDF"}) {
@@ -163,6 +165,17 @@ TEST_F(MemberListE2eTest, ToAPdfFileTheSamePagesAsPrinted) {
   p->Enter();
   EXPECT_EQ(p->WaitExit(), 9);
   EXPECT_FALSE(dir_.Exists("missing"));
+
+  options.printer = dir_.File("HALTED.pdf");
+  auto halted = e2e::StartChild("VORNGS10", "(+1+5)", dir_.path(), options);
+  ASSERT_TRUE(halted->WaitFor("F4=QUIT", 23, 3));
+  halted->Type("S\rY\rH");
+  ASSERT_TRUE(halted->WaitFor("Job Cancelled!", 23, 47));
+  halted->Enter();
+  EXPECT_EQ(halted->WaitExit(), 9);
+  const auto pages = platform::PdfPageLines(dir_.File("HALTED.pdf"));
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[1], std::vector<std::string>{"                           *** REPORT CANCELLED ***"});
 }
 
 // Keys typed ahead with the answer reach the halt check one per check, the first at the
