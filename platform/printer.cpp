@@ -181,6 +181,8 @@ class CommandPrinter : public PrintDevice {
         continue;
       }
       status = n < 0 ? StatusFromErrno(errno) : FileStatus::IoError();
+      // A closed pipe: the command has ended, and what it said of why is in its error output.
+      if (error_fd_ >= 0) error_text_ = FirstLine(error_fd_);
       break;
     }
     in_write_ = false;

@@ -159,7 +159,9 @@ void ReportPrinter::Write(const std::string& bytes) {
     if (status.exact_ok()) return;
     // A destination that can take the line later is retried at the user's word; any other
     // failure would lose the report while it claims to be done, so it stops the program.
-    if (status != platform::FileStatus::PrinterNotReady()) host_.WriteFailed(status, {});
+    if (status != platform::FileStatus::PrinterNotReady()) {
+      host_.WriteFailed(status, device_->error_text());
+    }
     if (before_wait_) before_wait_();
     if (!host_.RetryWrite()) return;
   }
