@@ -243,7 +243,7 @@ TEST(PtyHarnessTest, KeepsTheLastOutputOfAProgramThatEndsAtOnce) {
   // A quarter of a megabyte written just before the end: all of it reaches the screen.
   auto p = Probe({"flood", "20000", "at", "1", "1", "DONE", "bell", "exit", "3"});
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->WaitExit(), 3);
+  EXPECT_EQ(p->WaitExit(60000), 3);
   EXPECT_EQ(p->TextAt(1, 1, 4), "DONE");
   EXPECT_EQ(p->Line(24).substr(0, 12), "FLOOD 020000");
   EXPECT_EQ(p->bells(), 1);
