@@ -336,8 +336,11 @@ TEST_F(MenuE2eTest, ColoursAreReadAgainAfterTheColourProgram) {
   EXPECT_EQ(menu->CellAt(8, 2).bg, 6);
   StartAndReturn(*menu, "i", installation.path() + "/VORNGS06 (+5)");
   EXPECT_EQ(work.ReadText("COLOR.CTL"), "712\r\n");
-  EXPECT_EQ(menu->CellAt(8, 2).bg, 4) << "blue at once";
-  EXPECT_EQ(menu->CellAt(20, 40).bg, 4);
+  // The terminal may show the menu as it was for a moment before the menu paints itself
+  // again in the new colours.
+  EXPECT_TRUE(menu->WaitUntil(
+      [&] { return menu->CellAt(8, 2).bg == 4 && menu->CellAt(20, 40).bg == 4; }))
+      << "blue on the menu's next paint";
 }
 
 TEST_F(MenuE2eTest, HelpPrintsTheUsageAndEndsWith0) {
