@@ -85,8 +85,11 @@ void EnterPause(platform::Terminal& terminal) {
 }
 
 void MessageAndPause(platform::Terminal& terminal, std::string_view message) {
+  // Keys typed before the message are thrown away before it can be seen (the terminal shows
+  // what is drawn whenever it is asked for keys), so a key typed once it stands is kept.
+  const bool discarded = terminal.DiscardTypedAhead() > 0;
   ShowMessage(terminal, message);
-  if (terminal.DiscardTypedAhead() > 0) terminal.Bell();
+  if (discarded) terminal.Bell();
   EnterPause(terminal);
 }
 
