@@ -48,12 +48,12 @@ void RegisterBillingReport(ReportCommands& commands) {
       "and eighteen-hole fees (the billing report and summary, menu options V and W)",
       kDirOption | kMembersOption | kPeriodOption | kCsvOption,
       [billing_options](ReportSession& session) {
-        if (!session.OpenFiles({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                shared::DataFile::kCourse})) {
+        shared::CourseRecord course;
+        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
+                            shared::DataFile::kCourse},
+                           &course)) {
           return 1;
         }
-        shared::CourseRecord course;
-        if (!session.CheckCourse(&course) || !session.StartRun()) return 1;
         const ReportOptions& options = session.options();
         // The criteria the screen would hold after the same entries.
         billing::Criteria criteria;

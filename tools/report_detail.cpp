@@ -38,12 +38,12 @@ void RegisterDetailReport(ReportCommands& commands) {
       kDirOption | kMembersOption | kPeriodOption | kTeesOption | kTypesOption | kFormatOption |
           kCsvOption,
       [](ReportSession& session) {
-        if (!session.OpenFiles({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                shared::DataFile::kCourse})) {
+        shared::CourseRecord course;
+        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
+                            shared::DataFile::kCourse},
+                           &course)) {
           return 1;
         }
-        shared::CourseRecord course;
-        if (!session.CheckCourse(&course) || !session.StartRun()) return 1;
         const detail_report::Criteria criteria = CriteriaOf(session.options());
         const detail_report::DetailFiles files{session.rounds(), session.members(),
                                                session.course()};

@@ -35,12 +35,12 @@ void RegisterHoleSummaryReport(ReportCommands& commands) {
       "option R)",
       kDirOption | kMembersOption | kPeriodOption | kTeesOption | kCsvOption,
       [by](ReportSession& session) {
-        if (!session.OpenFiles({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                shared::DataFile::kCourse})) {
+        shared::CourseRecord course;
+        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
+                            shared::DataFile::kCourse},
+                           &course)) {
           return 1;
         }
-        shared::CourseRecord course;
-        if (!session.CheckCourse(&course) || !session.StartRun()) return 1;
         const hole_summary::HoleCriteria criteria{
             SelectionOf(session.options()),
             *by == "member" ? hole_summary::SummaryBy::kMember : hole_summary::SummaryBy::kClub};

@@ -15,9 +15,8 @@ void RegisterMemberListReport(ReportCommands& commands) {
       kDirOption | kFormatOption | kCsvOption, [by](ReportSession& session) {
         const member_list::ListOrder order =
             *by == "name" ? member_list::ListOrder::kByName : member_list::ListOrder::kById;
-        if (!session.OpenFiles({shared::DataFile::kMembers, shared::DataFile::kCourse})) return 1;
         shared::CourseRecord course;
-        if (!session.CheckCourse(&course) || !session.StartRun()) return 1;
+        if (!session.Begin({shared::DataFile::kMembers, shared::DataFile::kCourse}, &course)) return 1;
         if (session.options().csv) {
           member_list::WriteMemberListCsv(session.run(), session.members(), session.printer(),
                                           order);

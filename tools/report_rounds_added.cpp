@@ -17,12 +17,12 @@ void RegisterRoundsAddedReport(ReportCommands& commands) {
       "every round whose accounting date lies in a period, day by day (the list of rounds "
       "added, menu option D)",
       kDirOption | kPeriodOption | kCsvOption, [to](ReportSession& session) {
-        if (!session.OpenFiles({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                shared::DataFile::kCourse})) {
+        shared::CourseRecord course;
+        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
+                            shared::DataFile::kCourse},
+                           &course)) {
           return 1;
         }
-        shared::CourseRecord course;
-        if (!session.CheckCourse(&course) || !session.StartRun()) return 1;
         const ReportOptions& options = session.options();
         // As on the screen, a period given by its begin date alone is that one day.
         const rounds_added::Period period{options.from,

@@ -20,12 +20,12 @@ void RegisterRoundsSummaryReport(ReportCommands& commands) {
       kDirOption | kMembersOption | kPeriodOption | kTeesOption | kTypesOption | kFormatOption |
           kCsvOption,
       [](ReportSession& session) {
-        if (!session.OpenFiles({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                shared::DataFile::kCourse})) {
+        shared::CourseRecord course;
+        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
+                            shared::DataFile::kCourse},
+                           &course)) {
           return 1;
         }
-        shared::CourseRecord course;
-        if (!session.CheckCourse(&course) || !session.StartRun()) return 1;
         const shared::RoundSelection selection = SelectionOf(session.options());
         const shared::StatsFiles files{session.rounds(), session.members(), session.course()};
         if (session.options().csv) {

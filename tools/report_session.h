@@ -37,6 +37,12 @@ class ReportSession {
   // reason on stderr ("COURSE FILE READ ERROR = 23", "INCOMPLETE COURSE SETUP!"), otherwise.
   bool CheckCourse(shared::CourseRecord* back_tee);
 
+  // What every report of pages or rows does first: OpenFiles(|files|), CheckCourse
+  // (|*back_tee|) and StartRun(). False, with the reason on stderr, at the first failure.
+  bool Begin(std::initializer_list<shared::DataFile> files, shared::CourseRecord* back_tee) {
+    return OpenFiles(files) && CheckCourse(back_tee) && StartRun();
+  }
+
   // Starts the run writing |output|: today's date heads the pages. False, with the reason
   // on stderr, when the report cannot be spooled.
   bool StartRun(shared::RunOutput output);
