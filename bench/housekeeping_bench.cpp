@@ -98,6 +98,11 @@ void BM_PurgeHalfTheRounds(benchmark::State& state) {
     }
     const auto counted = Clock::now();
     p->Type("Y\r");
+    if (!p->WaitFor("Purging Rounds...", 20, 22, 120000)) {
+      state.SkipWithError("the archive was not written");
+      break;
+    }
+    const auto archived = Clock::now();
     if (!p->WaitFor("DONE!", 23, 54, 120000)) {
       state.SkipWithError("the purge did not end");
       break;
@@ -105,7 +110,8 @@ void BM_PurgeHalfTheRounds(benchmark::State& state) {
     const auto done = Clock::now();
     state.PauseTiming();
     state.counters["counting_s"] = Seconds(start, counted);
-    state.counters["archive_and_deletes_s"] = Seconds(counted, done);
+    state.counters["archive_s"] = Seconds(counted, archived);
+    state.counters["deletes_s"] = Seconds(archived, done);
     state.counters["purged"] = ShownCount(p->TextAt(19, 42, 20));
     p->Enter();
     p->WaitExit(10000);

@@ -63,6 +63,18 @@ class IndexedFile {
   virtual FileStatus Rewrite(std::string_view record) = 0;
   // Removes the record with primary key |key|. "00", "23" when there is none.
   virtual FileStatus Delete(std::string_view key) = 0;
+  // Removes the records whose primary keys stand one after another in |keys|, each
+  // |key_length| characters long, as Delete would one by one, in the same transaction. "00";
+  // "23" when one is not there, or another failure status (the records before it are
+  // deleted then, the rest not: roll back to take it all back). A file may remove many
+  // records in a way of its own that is faster than one by one.
+  virtual FileStatus DeleteEach(std::string_view keys, size_t key_length) {
+    for (size_t at = 0; key_length > 0 && at + key_length <= keys.size(); at += key_length) {
+      const FileStatus status = Delete(keys.substr(at, key_length));
+      if (!status.exact_ok()) return status;
+    }
+    return FileStatus::Ok();
+  }
 
   // Makes every change since the last commit durable. "00" or a failure status.
   virtual FileStatus Commit() = 0;

@@ -1,6 +1,6 @@
 // Tests of the optimize: a file that lost half its records gives the space back with every
 // record and key reading as before, and files that are missing, in use or fail their check
-// are left exactly as they were.
+// are left exactly as they were. Also the many deletes at once that make the space free.
 #include "platform/indexed_file_optimize.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +99,45 @@ TEST_F(OptimizeTest, FileAfterDeletingHalfItsRecordsShrinksAndReadsAsBefore) {
   for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
     EXPECT_EQ(entry.path().filename().string(), "ROUNDS.DAT");
   }
+}
+
+TEST_F(OptimizeTest, ManyDeletesAtOnceLeaveEveryKeyReadingTheRestAndRollBackWhole) {
+  CreateWith(24000);
+  const auto all = ByEveryKey();
+  // 12,000 keys: enough for the store to drop and build the indexes again.
+  std::string keys;
+  for (int n = 0; n < 24000; n += 2) keys += Rec(n).substr(0, 6);
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "committed" : "rolled back");
+    std::unique_ptr<IndexedFile> file;
+    ASSERT_EQ(store_->Open(path_, kLength, Spec(), &file).str(), "00");
+    ASSERT_EQ(file->DeleteEach(keys, 6).str(), "00");
+    std::string record;
+    EXPECT_EQ(file->Read(Rec(2).substr(0, 6), &record).str(), "23");
+    EXPECT_TRUE(file->Start(1, Relation::kNotLess, "").ok());
+    ASSERT_EQ((commit ? file->Commit() : file->Rollback()).str(), "00");
+    ASSERT_EQ(file->Close().str(), "00");
+    IndexedFileCheck check;
+    ASSERT_EQ(CheckIndexedFile(path_, &check).str(), "00");
+    EXPECT_TRUE(check.sound()) << check.Summary();
+    const auto after = ByEveryKey();
+    if (!commit) {
+      EXPECT_EQ(after, all);
+      continue;
+    }
+    for (int k = 0; k < 3; ++k) {
+      std::vector<std::string> odd;
+      for (const std::string& r : all.at(k)) {
+        if (std::stoi(r.substr(0, 6)) % 2 == 1) odd.push_back(r);
+      }
+      EXPECT_EQ(after.at(k), odd) << "key " << k;
+    }
+  }
+  // A key that is not there stops with "23".
+  std::unique_ptr<IndexedFile> file;
+  ASSERT_EQ(store_->Open(path_, kLength, Spec(), &file).str(), "00");
+  EXPECT_EQ(file->DeleteEach(keys, 6).str(), "23");
+  ASSERT_EQ(file->Rollback().str(), "00");
 }
 
 TEST_F(OptimizeTest, FileHeldByAnotherProgramIsRefusedAndUntouched) {

@@ -230,6 +230,7 @@ class SqliteIndexedFile final : public IndexedFile {
   FileStatus Write(std::string_view record) override;
   FileStatus Rewrite(std::string_view record) override;
   FileStatus Delete(std::string_view key) override;
+  FileStatus DeleteEach(std::string_view keys, size_t key_length) override;
   FileStatus Commit() override;
   FileStatus Rollback() override;
   FileStatus Close() override;
@@ -604,6 +605,45 @@ FileStatus SqliteIndexedFile::Delete(std::string_view key) {
   remove.Reset();
   if (rc != SQLITE_DONE) return Fail(rc);
   return sqlite3_changes(connection_->db()) == 0 ? FileStatus::NotFound() : FileStatus::Ok();
+}
+
+FileStatus SqliteIndexedFile::DeleteEach(std::string_view keys, size_t key_length) {
+  if (!statements_) return FileStatus::NotOpen();
+  // Deleting many records one by one updates every alternate key's index at random places,
+  // more pages than the cache holds, written out again and again. From this many on, the
+  // indexes of keys with duplicates are dropped, the records deleted in key order and the
+  // indexes built again from what is left, all in the same transaction.
+  constexpr size_t kBulkRecords = 10000;
+  if (key_length == 0 || keys.size() / key_length < kBulkRecords) {
+    return IndexedFile::DeleteEach(keys, key_length);
+  }
+  FileStatus status = BeginWrite();
+  if (!status.ok()) return status;
+  std::vector<std::string> names, creates;
+  {
+    Statement indexes;
+    int rc = indexes.Prepare(connection_->db(),
+                             "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                             "tbl_name = 'records' AND sql IS NOT NULL AND "
+                             "sql NOT LIKE 'CREATE UNIQUE%'");
+    if (rc != SQLITE_OK) return Fail(rc);
+    while ((rc = indexes.Step()) == SQLITE_ROW) {
+      names.emplace_back(indexes.Column(0));
+      creates.emplace_back(indexes.Column(1));
+    }
+    if (rc != SQLITE_DONE) return Fail(rc);
+  }
+  for (const std::string& name : names) {
+    status = connection_->Exec("DROP INDEX \"" + name + "\";");
+    if (!status.ok()) return status;
+  }
+  status = IndexedFile::DeleteEach(keys, key_length);
+  if (!status.exact_ok()) return status;
+  for (const std::string& create : creates) {
+    status = connection_->Exec(create + ";");
+    if (!status.ok()) return status;
+  }
+  return FileStatus::Ok();
 }
 
 FileStatus SqliteIndexedFile::Commit() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,11 @@ TEST_F(PurgeE2eTest, PurgeToItsEndAndTheArchiveLoadedBack) {
   e2e::WorkDir fresh;
   fresh.Init();
   std::filesystem::copy_file(fresh.File("GOLFSTAT.DAT"), dir_.File("GOLFSTAT.DAT"));
-  dir_.Load("GOLFSTAT.DAT", {rounds_[2], rounds_[3]});
+  // Every line of the archive as it stands, through the data tool's load.
+  std::vector<std::string> archived;
+  std::istringstream lines(dir_.ReadText(archives[0]));
+  for (std::string line; std::getline(lines, line);) archived.push_back(line);
+  dir_.Load("GOLFSTAT.DAT", archived);
   EXPECT_EQ(dir_.Dump("GOLFSTAT.DAT"), (std::vector<std::string>{rounds_[2], rounds_[3]}));
 }
 

@@ -80,10 +80,8 @@ class Purge {
 
     ShowProgress("Purging Rounds...");
     shared::RoundFile& rounds = program_.rounds();
-    for (size_t at = 0; at < keys.size(); at += kKeyLength) {
-      status = rounds.Delete(std::string_view(keys).substr(at, kKeyLength));
-      if (!status.exact_ok()) DeleteError(status);
-    }
+    status = rounds.indexed_file().DeleteEach(keys, kKeyLength);
+    if (!status.exact_ok()) DeleteError(status);
     status = rounds.Commit();
     if (!status.exact_ok()) DeleteError(status);
 
