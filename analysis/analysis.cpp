@@ -6,7 +6,6 @@
 #include "analysis/analysis_run.h"
 #include "analysis/count_table.h"
 #include "analysis/criteria_screen.h"
-#include "shared/course_check.h"
 #include "shared/report_frame.h"
 #include "shared/report_walk.h"
 #include "shared/start_up.h"
@@ -19,12 +18,8 @@ int Run(shared::Program& program, const shared::Switches& switches) {
 
 int Run(shared::Program& program, const shared::Switches& switches, RoundPath round_path) {
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
-  shared::OpenDataFiles(
+  const shared::CourseRecord course = shared::StartOnTheCourse(
       program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
-  const shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
 
   CriteriaScreen screen(program);
   screen.Paint(course);

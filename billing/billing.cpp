@@ -6,7 +6,6 @@
 #include "billing/billing_pages.h"
 #include "billing/billing_run.h"
 #include "billing/criteria_screen.h"
-#include "shared/course_check.h"
 #include "shared/report_frame.h"
 #include "shared/report_walk.h"
 #include "shared/start_up.h"
@@ -24,12 +23,8 @@ int RunWithPrintDevice(shared::Program& program, const shared::Switches& switche
   if (mode == 0) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
   const BillingFormat format = mode == 1 ? BillingFormat::kReport : BillingFormat::kSummary;
   std::unique_ptr<shared::ReportPrinter> printer = shared::OpenPrintFile(program, open);
-  shared::OpenDataFiles(
+  const shared::CourseRecord course = shared::StartOnTheCourse(
       program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
-  const shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
 
   Criteria criteria;
   CriteriaScreen screen(program, criteria, format);

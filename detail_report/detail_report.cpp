@@ -7,7 +7,6 @@
 #include "detail_report/criteria.h"
 #include "detail_report/criteria_screen.h"
 #include "detail_report/report_run.h"
-#include "shared/course_check.h"
 #include "shared/report_frame.h"
 #include "shared/report_walk.h"
 #include "shared/start_up.h"
@@ -22,12 +21,8 @@ int RunWithPrintDevice(shared::Program& program, const shared::Switches& switche
                        const shared::PrintDeviceOpener& open) {
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
   std::unique_ptr<shared::ReportPrinter> printer = shared::OpenPrintFile(program, open);
-  shared::OpenDataFiles(program, {shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                  shared::DataFile::kCourse});
-  shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
+  shared::CourseRecord course = shared::StartOnTheCourse(
+      program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
 
   Criteria criteria;
   CriteriaScreen screen(program, criteria);

@@ -5,7 +5,6 @@
 
 #include "member_list/criteria_screen.h"
 #include "member_list/list_run.h"
-#include "shared/course_check.h"
 #include "shared/report_frame.h"
 #include "shared/report_walk.h"
 #include "shared/start_up.h"
@@ -23,11 +22,8 @@ int RunWithPrintDevice(shared::Program& program, const shared::Switches& switche
   if (mode == 0) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
   const ListOrder order = mode == 1 ? ListOrder::kById : ListOrder::kByName;
   std::unique_ptr<shared::ReportPrinter> printer = shared::OpenPrintFile(program, open);
-  shared::OpenDataFiles(program, {shared::DataFile::kMembers, shared::DataFile::kCourse});
-  const shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
+  const shared::CourseRecord course =
+      shared::StartOnTheCourse(program, {shared::DataFile::kMembers, shared::DataFile::kCourse});
 
   CriteriaScreen screen(program, order);
   screen.Paint(course);

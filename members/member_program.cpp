@@ -4,7 +4,6 @@
 #include "members/add_member.h"
 #include "members/member_browse.h"
 #include "members/member_session.h"
-#include "shared/course_check.h"
 #include "shared/start_up.h"
 
 namespace members {
@@ -13,11 +12,8 @@ int Run(shared::Program& program, const shared::Switches& switches) {
   using shared::DataFile;
   // Unlike the other programs, this one checks its launch only after its start-up, so a
   // start-up failure of its own is shown first.
-  shared::OpenDataFiles(program, {DataFile::kRounds, DataFile::kMembers, DataFile::kCourse});
-  shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
+  shared::CourseRecord course =
+      shared::StartOnTheCourse(program, {DataFile::kRounds, DataFile::kMembers, DataFile::kCourse});
 
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
   if (switches.on(1)) {

@@ -3,7 +3,6 @@
 
 #include "purge/criteria_screen.h"
 #include "purge/purge_run.h"
-#include "shared/course_check.h"
 #include "shared/report_frame.h"
 #include "shared/report_walk.h"
 #include "shared/start_up.h"
@@ -13,12 +12,8 @@ namespace purge {
 int Run(shared::Program& program, const shared::Switches& switches,
         platform::RecordArchives& archives) {
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
-  shared::OpenDataFiles(
+  const shared::CourseRecord course = shared::StartOnTheCourse(
       program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
-  const shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
 
   CriteriaScreen screen(program);
   for (;;) {

@@ -4,19 +4,14 @@
 #include "round_browse/browse.h"
 #include "round_browse/browse_context.h"
 #include "round_browse/search_screen.h"
-#include "shared/course_check.h"
 #include "shared/start_up.h"
 
 namespace round_browse {
 
 int Run(shared::Program& program, const shared::Switches& switches) {
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, true);
-  shared::OpenDataFiles(program, {shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                  shared::DataFile::kCourse});
-  shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
+  shared::CourseRecord course = shared::StartOnTheCourse(
+      program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
 
   BrowseContext context(program, course);
   while (!context.quit && RunSearch(context)) Browse(context);

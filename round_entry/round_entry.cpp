@@ -3,7 +3,6 @@
 
 #include "round_entry/round_context.h"
 #include "round_entry/round_cycle.h"
-#include "shared/course_check.h"
 #include "shared/start_up.h"
 
 namespace round_entry {
@@ -13,12 +12,8 @@ int Run(shared::Program& program, const shared::Switches& switches) {
   if (mode == 0) shared::RefuseLaunch(program, kProgramName, true);
   const char round_type = static_cast<char>('0' + mode);
 
-  shared::OpenDataFiles(program, {shared::DataFile::kRounds, shared::DataFile::kMembers,
-                                  shared::DataFile::kCourse});
-  shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
+  shared::CourseRecord course = shared::StartOnTheCourse(
+      program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
 
   RoundContext context(program, round_type, course);
   while (!RunRound(context)) {

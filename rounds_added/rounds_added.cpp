@@ -7,7 +7,6 @@
 #include "rounds_added/added_pages.h"
 #include "rounds_added/added_run.h"
 #include "rounds_added/criteria_screen.h"
-#include "shared/course_check.h"
 #include "shared/report_frame.h"
 #include "shared/report_walk.h"
 #include "shared/start_up.h"
@@ -22,12 +21,8 @@ int RunWithPrintDevice(shared::Program& program, const shared::Switches& switche
                        const shared::PrintDeviceOpener& open) {
   if (!switches.launched()) shared::RefuseLaunch(program, kProgramName, /*bell=*/false);
   std::unique_ptr<shared::ReportPrinter> printer = shared::OpenPrintFile(program, open);
-  shared::OpenDataFiles(
+  const shared::CourseRecord course = shared::StartOnTheCourse(
       program, {shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse});
-  const shared::CourseRecord course = shared::RunCourseCheck(program);
-  shared::ReadColours(program);
-  shared::ReadWorkingDate(program);
-  program.KeyboardSetUp();
 
   Period period;
   CriteriaScreen screen(program, period);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "shared/control_files.h"
+#include "shared/course_check.h"
 #include "shared/fatal_error.h"
 #include "shared/program.h"
 
@@ -27,6 +28,15 @@ void ReadWorkingDate(Program& program) {
   platform::FileStatus status = ReadWorkingDateFile(program.text_files(), &date);
   if (!status.exact_ok()) FatalStartUpError(program, kDateReadError, status);
   program.set_working_date(date);
+}
+
+CourseRecord StartOnTheCourse(Program& program, std::initializer_list<DataFile> files) {
+  OpenDataFiles(program, files);
+  CourseRecord course = RunCourseCheck(program);
+  ReadColours(program);
+  ReadWorkingDate(program);
+  program.KeyboardSetUp();
+  return course;
 }
 
 }  // namespace shared

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "shared/course_file.h"
 #include "shared/data_files.h"
 
 namespace shared {
@@ -21,5 +22,10 @@ void ReadColours(Program& program);
 // Read working date: sets the program's working date from DATE.CTL; a failed read (missing,
 // empty, unreadable, or not a valid date: "39") is the fatal start-up error "DATE READ ERROR = ".
 void ReadWorkingDate(Program& program);
+
+// The start-up of every program that works on the course, in this order: OpenDataFiles, the
+// course check, ReadColours, ReadWorkingDate and the keyboard set up. Each failure is the
+// fatal start-up error of its step. The course record the check read.
+CourseRecord StartOnTheCourse(Program& program, std::initializer_list<DataFile> files);
 
 }  // namespace shared

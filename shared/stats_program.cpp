@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "shared/course_check.h"
 #include "shared/report_frame.h"
 #include "shared/report_walk.h"
 #include "shared/start_up.h"
@@ -15,11 +14,8 @@ int RunStatsProgram(Program& program, const Switches& switches, const PrintDevic
                     const StatsReportRun& run) {
   if (!switches.launched()) RefuseLaunch(program, program_name, /*bell=*/false);
   std::unique_ptr<ReportPrinter> printer = OpenPrintFile(program, open);
-  OpenDataFiles(program, {DataFile::kRounds, DataFile::kMembers, DataFile::kCourse});
-  const CourseRecord course = RunCourseCheck(program);
-  ReadColours(program);
-  ReadWorkingDate(program);
-  program.KeyboardSetUp();
+  const CourseRecord course =
+      StartOnTheCourse(program, {DataFile::kRounds, DataFile::kMembers, DataFile::kCourse});
 
   StatsCriteria criteria;
   StatsCriteriaScreen screen(program, layout, criteria);
