@@ -122,6 +122,44 @@ TEST_F(MembersE2eTest, AddShowsTheFormAndStoresTheMember) {
                 Line(Member("00052", "SMITH JOHN", "A", "AC-1", "Likes Mornings", "Cart"))});
 }
 
+// A name typed with accents is kept as its ASCII letters in every locale: under LANG=C a
+// terminal still sends UTF-8 (two bytes for ü), and a Latin-1 terminal sends one byte.
+TEST_F(MembersE2eTest, AccentedLettersAreTypedAsTheirAsciiLettersInAnyLocale) {
+  struct Case {
+    const char* locale;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "M\xc3\xbcller Zo\xc3\xab"},
+      {"C", "M\xc3\xbcller Zo\xc3\xab"},
+      {"C", "M\xfcller Zo\xeb"},
+  };
+  std::vector<std::string> stored;
+  int number = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+    e2e::ChildOptions options;
+    options.env = {{"LANG", c.locale}, {"LC_ALL", c.locale}};
+    auto p = e2e::StartChild("VORNGS04", "(+1+5)", dir_.path(), options);
+    ASSERT_NE(p, nullptr);
+    // The keys after the name all arrive: none is taken into a letter or lost.
+    FillAddForm(*p, std::to_string(number), "1", c.typed, "AC-1");
+    ASSERT_TRUE(p->WaitFor("Save Member?  S=Save, R=Revise", 23, 3));
+    EXPECT_EQ(p->TextAt(11, 31, 11), "MULLER ZOE ");
+    EXPECT_EQ(p->TextAt(12, 31, 5), "AC-1 ");
+    EXPECT_EQ(p->bells(), 0);
+    const PtyProgram::Mark saving = p->MarkNow();
+    p->Type("s");
+    p->Enter();
+    ASSERT_TRUE(p->WaitShown("Member Added!", 23, 3, saving));
+    Quit(*p, "Quit ADD?  Q=Quit, R=Resume");
+    stored.push_back(
+        Line(Member("000" + std::to_string(number) + "1", "MULLER ZOE", "A", "AC-1", "", "")));
+    ++number;
+  }
+  EXPECT_EQ(dir_.Dump("MEMBER.DAT"), stored);
+}
+
 TEST_F(MembersE2eTest, SuffixZeroIsResetToOne) {
   auto p = Start("(+1+5)");
   Field(*p, 10, 31, "5");

@@ -30,6 +30,16 @@ std::span<const KeySequence> CommonKeySequences();
 inline bool ContinuesSequence(unsigned code) { return code >= 0x20 && code <= 0x3F; }
 inline bool EndsSequence(unsigned code) { return code >= 0x40 && code <= 0x7E; }
 
+// The length of the UTF-8 sequence that byte |lead| begins (2 to 4), 0 for a byte that begins
+// none; and whether |code| is a byte that carries a sequence on.
+inline int Utf8SequenceLength(unsigned code) {
+  if (code >= 0xC2 && code <= 0xDF) return 2;
+  if (code >= 0xE0 && code <= 0xEF) return 3;
+  if (code >= 0xF0 && code <= 0xF4) return 4;
+  return 0;
+}
+inline bool ContinuesUtf8(unsigned code) { return (code & 0xC0) == 0x80; }
+
 // The curses colour (COLOR_BLACK ...) of PC palette number |pc| (0-7; other values wrap).
 short CursesColour(int pc);
 

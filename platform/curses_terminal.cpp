@@ -218,11 +218,19 @@ class CursesTerminal final : public Terminal {
     wtimeout(stdscr, wait_ms);
     for (;;) {
       if (g_hangup) return {Input::kHangup};
-      wint_t code = 0;
       errno = 0;
-      const int result = wget_wch(stdscr, &code);
-      if (result == OK) return {Input::kChar, static_cast<unsigned>(code)};
-      if (result == KEY_CODE_YES) return {Input::kCode, static_cast<unsigned>(code)};
+      if (utf8_) {
+        wint_t code = 0;
+        const int result = wget_wch(stdscr, &code);
+        if (result == OK) return {Input::kChar, static_cast<unsigned>(code)};
+        if (result == KEY_CODE_YES) return {Input::kCode, static_cast<unsigned>(code)};
+      } else {
+        // Outside a UTF-8 locale, curses' own conversion swallows every key after a byte it
+        // cannot convert: the bytes are taken as they come and put together by NextKey.
+        const int result = wgetch(stdscr);
+        if (result >= KEY_MIN) return {Input::kCode, static_cast<unsigned>(result)};
+        if (result != ERR) return {Input::kChar, static_cast<unsigned>(result) & 0xFF};
+      }
       if (g_hangup) return {Input::kHangup};
       if (wait_ms >= 0) return {};
       if (errno == EINTR) continue;
@@ -242,6 +250,7 @@ class CursesTerminal final : public Terminal {
         case Input::kCode: return TranslateCursesKey(true, input.code);
         case Input::kChar: break;
       }
+      if (!utf8_ && input.code >= 0x80) return ByteKey(input.code);
       if (input.code != 27) return TranslateCursesKey(false, input.code);
       // Curses has waited the Esc delay for the rest of a sequence it knows; the bytes of
       // one it does not know are already there.
@@ -252,6 +261,25 @@ class CursesTerminal final : public Terminal {
       }
       DropSequence();
     }
+  }
+
+  // A byte above ASCII outside a UTF-8 locale. A terminal that sends UTF-8 all the same (the
+  // usual case under LANG=C) sends a letter as two to four bytes, put together here so that
+  // it is typed as its ASCII letters as in any other locale; a byte that begins no sequence,
+  // or is not followed by one, is the Latin-1 character it stands for. A sequence broken off
+  // after its second byte is no key.
+  Key ByteKey(unsigned lead) {
+    const int length = Utf8SequenceLength(lead);
+    char32_t code = lead & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+      const Input next = NextInput(kEscDelayMs);
+      if (next.kind != Input::kChar || !ContinuesUtf8(next.code)) {
+        unread_ = next;
+        return i == 1 ? TranslateCursesKey(false, lead) : Key{KeyCode::kOther, 0};
+      }
+      code = (code << 6) | (next.code & 0x3F);
+    }
+    return TranslateCursesKey(false, length == 0 ? lead : code);
   }
 
   // Takes the rest of an unknown sequence after its ESC [ or ESC O: parameter bytes up to
