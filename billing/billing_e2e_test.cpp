@@ -34,9 +34,7 @@ class BillingE2eTest : public ::testing::Test {
 
   // VORNGS11 with |switches|, printing to PRINTER.PRN in the working directory.
   std::unique_ptr<PtyProgram> Start(const char* switches) {
-    e2e::ChildOptions options;
-    options.printer = dir_.File("PRINTER.PRN");
-    return e2e::StartChild("VORNGS11", switches, dir_.path(), options);
+    return e2e::StartReportChild("VORNGS11", switches, dir_.path());
   }
 
   // The member range 1-1 to 9999-9 and December 2026 typed, the fees left to the caller.

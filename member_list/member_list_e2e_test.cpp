@@ -33,9 +33,7 @@ class MemberListE2eTest : public ::testing::Test {
 
   // VORNGS10 with |switches|, printing to PRINTER.PRN in the working directory.
   std::unique_ptr<PtyProgram> Start(const char* switches) {
-    e2e::ChildOptions options;
-    options.printer = dir_.File("PRINTER.PRN");
-    return e2e::StartChild("VORNGS10", switches, dir_.path(), options);
+    return e2e::StartReportChild("VORNGS10", switches, dir_.path());
   }
 
   e2e::WorkDir dir_;

@@ -33,9 +33,7 @@ class RoundsAddedE2eTest : public ::testing::Test {
 
   // VORNGS03 with |switches|, printing to PRINTER.PRN in the working directory.
   std::unique_ptr<PtyProgram> Start(const char* switches) {
-    e2e::ChildOptions options;
-    options.printer = dir_.File("PRINTER.PRN");
-    return e2e::StartChild("VORNGS03", switches, dir_.path(), options);
+    return e2e::StartReportChild("VORNGS03", switches, dir_.path());
   }
 
   e2e::WorkDir dir_;

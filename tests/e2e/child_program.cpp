@@ -33,6 +33,13 @@ std::unique_ptr<PtyProgram> StartChild(std::string_view name, const Switches& sw
   return p;
 }
 
+std::unique_ptr<PtyProgram> StartReportChild(std::string_view name, const Switches& switches,
+                                             const std::string& workdir) {
+  ChildOptions options;
+  options.printer = workdir + "/" + std::string(kPrinterFile);
+  return StartChild(name, switches, workdir, options);
+}
+
 bool Answer(PtyProgram& p, std::string_view prompt, std::string_view answer) {
   if (!p.WaitFor(prompt, kMessageLine, kMessageColumn)) return false;
   p.Type(answer);

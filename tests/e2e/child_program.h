@@ -47,6 +47,12 @@ std::unique_ptr<PtyProgram> StartChild(std::string_view name, const Switches& sw
                                        const std::string& workdir,
                                        const ChildOptions& options = {});
 
+// The print file of a report program started by StartReportChild, in its working directory.
+constexpr std::string_view kPrinterFile = "PRINTER.PRN";
+// Starts report program |name| like StartChild, printing to kPrinterFile in |workdir|.
+std::unique_ptr<PtyProgram> StartReportChild(std::string_view name, const Switches& switches,
+                                             const std::string& workdir);
+
 // The message line, where prompts, messages and the key legend stand.
 constexpr int kMessageLine = 23;
 constexpr int kMessageColumn = 3;
