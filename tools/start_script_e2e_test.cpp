@@ -57,7 +57,7 @@ int StartAndLeave(const platform::TestTempDir& root, const std::vector<std::stri
   std::unique_ptr<e2e::PtyProgram> menu = e2e::PtyProgram::Start(options);
   if (menu == nullptr) return -1;
   EXPECT_TRUE(menu->WaitFor("Press <ESC> or <F4> to Quit", 23, 3)) << menu->FormatScreen();
-  *created = menu->WasShown("Created empty data files in ", 1, 1, /*since the start*/ 0);
+  *created = menu->WasShown("Created empty data files in ", 1, 1, e2e::PtyProgram::kStart);
   menu->Enter();
   EXPECT_TRUE(menu->WaitFor("Date Okay? (Y/N):", 23, 3)) << menu->FormatScreen();
   menu->Type("Y");

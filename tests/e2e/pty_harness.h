@@ -91,6 +91,9 @@ class PtyProgram {
   //
   // A point in that record: what is drawn from now on, and what is on the screen now.
   using Mark = long;
+  // The program's start: everything it has drawn. A mark taken just after Start may come
+  // after what the program drew at once.
+  static constexpr Mark kStart = 0;
   Mark MarkNow();
   // True when |text| stood at (line, col) at some moment since |since| (the screen at the
   // mark included); waits for it up to |timeout_ms|. On timeout prints each state the line

@@ -71,7 +71,7 @@ TEST(PtyHarnessTest, KeepsWhatWasDrawnAfterItIsGone) {
                   "at", "24", "21", "W", "at", "24", "1", " Option Not Availabl", "at", "24",
                   "21", "e!", "at", "24", "1", "ENTER A SELECTION: ", "wait", "at", "23", "1", "\x1b[2KDONE", "wait", "exit", "0"});
   ASSERT_NE(p, nullptr);
-  const PtyProgram::Mark start = p->MarkNow();
+  const PtyProgram::Mark start = PtyProgram::kStart;
   ASSERT_TRUE(p->WaitFor("F1=HELP", 23, 1));
   EXPECT_NE(p->TextAt(23, 3, 15), "Member Deleted!");
   EXPECT_TRUE(p->WaitShown("Member Deleted!", 23, 3, start));
