@@ -6,6 +6,7 @@
 
 #include "platform/field_entry.h"
 #include "shared/date_check.h"
+#include "shared/member_range_fields.h"
 #include "shared/period_fields.h"
 #include "shared/screen_frame.h"
 #include "shared/screen_texts.h"
@@ -24,28 +25,6 @@ struct FlagPlace {
 constexpr FlagPlace kFlagPlaces[kIncludeFlags] = {{17, 38}, {17, 52}, {17, 68},
                                                   {18, 38}, {18, 52}, {18, 68}};
 
-constexpr shared::ScreenText kTexts[] = {
-    {8, 25, "*** GOLF ROUND DETAIL REPORT ***"},
-    {10, 10, "MEMBER RANGE:"},
-    {11, 15, "START MEMBER"},
-    {11, 33, "-"},
-    {11, 40, "STOP MEMBER"},
-    {11, 57, "-"},
-    {13, 10, "PLAY PERIOD:"},
-    {14, 15, "BEGIN DATE"},
-    {14, 40, "END DATE"},
-    {16, 10, "INCLUDE (Y/N):"},
-    {17, 15, "TEE AREAS  :"},
-    {17, 30, "FRONT"},
-    {17, 45, "MIDDLE"},
-    {17, 60, "BACK"},
-    {18, 15, "TYPE ROUNDS:"},
-    {18, 30, "FRONT-9"},
-    {18, 45, "BACK-9"},
-    {18, 60, "18-HOLE"},
-    {20, 20, "[Please Enter Selection Criteria At Cursor]"},
-};
-
 platform::KeyStatus Accept(platform::Terminal& terminal, int line, int col, int length,
                            platform::FieldKind kind, std::string* value) {
   return platform::AcceptField(terminal, platform::Field{line, col, length, kind, true}, value);
@@ -60,7 +39,9 @@ void CriteriaScreen::Paint(const shared::CourseRecord& course) {
   shared::PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
                            shared::kBannerMembersAndReports, course.course_name,
                            course.group_name);
-  shared::DisplayTexts(terminal_, kTexts);
+  terminal_.Display(8, 25, "*** GOLF ROUND DETAIL REPORT ***");
+  shared::DisplayTexts(terminal_, shared::kRoundCriteriaTexts);
+  shared::DisplayTexts(terminal_, shared::kRoundTypeTexts);
   shared::ShowMemberRange(terminal_, kRange, Range());
   ShowDate(kPeriod.begin_col, criteria_.begin_date);
   ShowDate(kPeriod.end_col, criteria_.end_date);

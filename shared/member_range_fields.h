@@ -10,12 +10,39 @@
 #include "platform/terminal.h"
 #include "shared/period_fields.h"
 #include "shared/report_walk.h"
+#include "shared/screen_texts.h"
 
 namespace shared {
 
 inline constexpr std::string_view kMustNotBeZero = "MUST NOT BE ZERO";
 inline constexpr std::string_view kStartAfterStop =
     "Start Member Must Not Be Greater Than Stop Member!";
+
+// The texts of the round criteria screens (the detail report and the statistics reports)
+// around their fields: the member range on lines 10-11, the play period on 13-14, the tee
+// areas to include on 16-17, the prompt on 20; and the round types to include on line 18.
+inline constexpr ScreenText kRoundCriteriaTexts[] = {
+    {10, 10, "MEMBER RANGE:"},
+    {11, 15, "START MEMBER"},
+    {11, 33, "-"},
+    {11, 40, "STOP MEMBER"},
+    {11, 57, "-"},
+    {13, 10, "PLAY PERIOD:"},
+    {14, 15, "BEGIN DATE"},
+    {14, 40, "END DATE"},
+    {16, 10, "INCLUDE (Y/N):"},
+    {17, 15, "TEE AREAS  :"},
+    {17, 30, "FRONT"},
+    {17, 45, "MIDDLE"},
+    {17, 60, "BACK"},
+    {20, 20, "[Please Enter Selection Criteria At Cursor]"},
+};
+inline constexpr ScreenText kRoundTypeTexts[] = {
+    {18, 15, "TYPE ROUNDS:"},
+    {18, 30, "FRONT-9"},
+    {18, 45, "BACK-9"},
+    {18, 60, "18-HOLE"},
+};
 
 // Where the four parts stand on the criteria screen (one line).
 struct MemberRangePlace {

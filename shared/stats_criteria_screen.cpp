@@ -5,6 +5,7 @@
 
 #include "platform/field_entry.h"
 #include "shared/date_check.h"
+#include "shared/member_range_fields.h"
 #include "shared/period_fields.h"
 #include "shared/screen_frame.h"
 #include "shared/screen_texts.h"
@@ -18,29 +19,6 @@ constexpr int kTeeLine = 17;
 constexpr int kTypeLine = 18;
 constexpr int kFlagCols[3] = {38, 52, 68};
 constexpr int kChoiceCol = 68;
-
-constexpr ScreenText kTexts[] = {
-    {10, 10, "MEMBER RANGE:"},
-    {11, 15, "START MEMBER"},
-    {11, 33, "-"},
-    {11, 40, "STOP MEMBER"},
-    {11, 57, "-"},
-    {13, 10, "PLAY PERIOD:"},
-    {14, 15, "BEGIN DATE"},
-    {14, 40, "END DATE"},
-    {16, 10, "INCLUDE (Y/N):"},
-    {17, 15, "TEE AREAS  :"},
-    {17, 30, "FRONT"},
-    {17, 45, "MIDDLE"},
-    {17, 60, "BACK"},
-    {20, 20, "[Please Enter Selection Criteria At Cursor]"},
-};
-constexpr ScreenText kTypeTexts[] = {
-    {18, 15, "TYPE ROUNDS:"},
-    {18, 30, "FRONT-9"},
-    {18, 45, "BACK-9"},
-    {18, 60, "18-HOLE"},
-};
 
 platform::KeyStatus Accept(platform::Terminal& terminal, int line, int col, int length,
                            platform::FieldKind kind, std::string* value) {
@@ -57,8 +35,8 @@ void StatsCriteriaScreen::Paint(const CourseRecord& course) {
   PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
                    kBannerMembersAndReports, course.course_name, course.group_name);
   terminal_.Display(8, layout_.title_col, layout_.title);
-  DisplayTexts(terminal_, kTexts);
-  if (layout_.round_types) DisplayTexts(terminal_, kTypeTexts);
+  DisplayTexts(terminal_, kRoundCriteriaTexts);
+  if (layout_.round_types) DisplayTexts(terminal_, kRoundTypeTexts);
   terminal_.Display(layout_.choice_line, 15, layout_.choice_label);
   terminal_.Display(layout_.choice_line, 30, layout_.choice_options);
   ShowMemberRange(terminal_, kRange, RangeValues(), /*open_ends=*/true);
