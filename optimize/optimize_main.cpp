@@ -50,8 +50,8 @@ const char kUsage[] =
 std::vector<std::string> SummaryLines(const std::string& file, platform::FileStatus status,
                                       const platform::OptimizeReport& report) {
   if (!status.ok()) {
-    return {"OPTIMIZE: " + file + " was not optimized (status " + status.str() +
-                "): " + report.failure,
+    return {"OPTIMIZE: " + file + " was not optimized (status " + status.str() + "):",
+            report.failure,
             report.replaced ? "Rebuild its index with the menu's index recovery."
                             : "The file is unchanged."};
   }
@@ -59,8 +59,8 @@ std::vector<std::string> SummaryLines(const std::string& file, platform::FileSta
           "                Records      Size (bytes)    Free pages",
           Row("Before", report.records_before, report.bytes_before, report.free_pages_before),
           Row("After", report.records_after, report.bytes_after, report.free_pages_after),
-          "Checked before and after: " + Grouped(report.records_after) +
-              " records, every index whole and in order with one entry per record.",
+          "Checked before and after: " + Grouped(report.records_after) + " records,",
+          "every index whole and in order with one entry per record.",
           "Optimize of " + file + " complete."};
 }
 

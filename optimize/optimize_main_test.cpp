@@ -67,18 +67,24 @@ TEST_F(OptimizeMainTest, PrintsTheRecordCountAndFileSizeBeforeAndAfter) {
   std::istringstream lines(run.out);
   std::vector<std::string> summary;
   for (std::string line; std::getline(lines, line);) summary.push_back(line);
-  ASSERT_GE(summary.size(), 6u);
+  ASSERT_GE(summary.size(), 7u);
   EXPECT_EQ(summary[0], "Checking " + path_ + "...");
   const size_t last = summary.size() - 1;
-  EXPECT_EQ(summary[last - 5], "Optimized " + path_);
-  EXPECT_EQ(summary[last - 4], "                Records      Size (bytes)    Free pages");
-  EXPECT_EQ(summary[last - 3].substr(0, 23), "  Before          2,000");
-  EXPECT_EQ(summary[last - 2].substr(0, 23), "  After           2,000");
-  EXPECT_EQ(summary[last - 2].substr(summary[last - 2].size() - 3), "  0");
-  EXPECT_EQ(summary[last - 1],
-            "Checked before and after: 2,000 records, every index whole and in order with one "
-            "entry per record.");
+  EXPECT_EQ(summary[last - 6], "Optimized " + path_);
+  EXPECT_EQ(summary[last - 5], "                Records      Size (bytes)    Free pages");
+  EXPECT_EQ(summary[last - 4].substr(0, 23), "  Before          2,000");
+  EXPECT_EQ(summary[last - 3].substr(0, 23), "  After           2,000");
+  EXPECT_EQ(summary[last - 3].substr(summary[last - 3].size() - 3), "  0");
+  EXPECT_EQ(summary[last - 2], "Checked before and after: 2,000 records,");
+  EXPECT_EQ(summary[last - 1], "every index whole and in order with one entry per record.");
   EXPECT_EQ(summary[last], "Optimize of " + path_ + " complete.");
+  // The menu shows the output on its screen: no line runs past its 80 columns (the menu
+  // names the file without a folder; the test's path is long).
+  for (const std::string& line : summary) {
+    if (line.find(path_) == std::string::npos) {
+      EXPECT_LE(line.size(), 79u) << line;
+    }
+  }
 }
 
 TEST_F(OptimizeMainTest, FileInUseIsRefusedWithTheFileUnchanged) {
@@ -89,7 +95,7 @@ TEST_F(OptimizeMainTest, FileInUseIsRefusedWithTheFileUnchanged) {
             "00");
   const Outcome run = RunWith({path_});
   EXPECT_EQ(run.code, kNotOptimized);
-  EXPECT_NE(run.out.find("OPTIMIZE: " + path_ + " was not optimized (status 93): " + path_ +
+  EXPECT_NE(run.out.find("OPTIMIZE: " + path_ + " was not optimized (status 93):\n" + path_ +
                          " is in use by another program\nThe file is unchanged.\n"),
             std::string::npos)
       << run.out;
