@@ -49,18 +49,11 @@ void RegisterBillingReport(ReportCommands& commands) {
       kDirOption | kMembersOption | kPeriodOption | kCsvOption,
       [billing_options](ReportSession& session) {
         shared::CourseRecord course;
-        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                            shared::DataFile::kCourse},
-                           &course)) {
-          return 1;
-        }
+        if (!session.Begin(&course)) return 1;
         const ReportOptions& options = session.options();
         // The criteria the screen would hold after the same entries.
         billing::Criteria criteria;
-        criteria.start_number = options.start_id.substr(0, 4);
-        criteria.start_suffix = options.start_id.substr(4, 1);
-        criteria.stop_number = options.stop_id.substr(0, 4);
-        criteria.stop_suffix = options.stop_id.substr(4, 1);
+        options.SetMemberRange(&criteria);
         criteria.begin_date = options.from;
         criteria.end_date = options.to;
         criteria.fee_9 = billing_options->fee_9;

@@ -11,10 +11,7 @@ namespace {
 // The criteria the screen would hold after the same entries.
 detail_report::Criteria CriteriaOf(const ReportOptions& options) {
   detail_report::Criteria criteria;
-  criteria.start_number = options.start_id.substr(0, 4);
-  criteria.start_suffix = options.start_id.substr(4, 1);
-  criteria.stop_number = options.stop_id.substr(0, 4);
-  criteria.stop_suffix = options.stop_id.substr(4, 1);
+  options.SetMemberRange(&criteria);
   criteria.begin_date = options.from;
   criteria.end_date = options.to;
   for (int i = 0; i < 3; ++i) {
@@ -39,11 +36,7 @@ void RegisterDetailReport(ReportCommands& commands) {
           kCsvOption,
       [](ReportSession& session) {
         shared::CourseRecord course;
-        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                            shared::DataFile::kCourse},
-                           &course)) {
-          return 1;
-        }
+        if (!session.Begin(&course)) return 1;
         const detail_report::Criteria criteria = CriteriaOf(session.options());
         const detail_report::DetailFiles files{session.rounds(), session.members(),
                                                session.course()};

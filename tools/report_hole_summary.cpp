@@ -36,11 +36,7 @@ void RegisterHoleSummaryReport(ReportCommands& commands) {
       kDirOption | kMembersOption | kPeriodOption | kTeesOption | kCsvOption,
       [by](ReportSession& session) {
         shared::CourseRecord course;
-        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                            shared::DataFile::kCourse},
-                           &course)) {
-          return 1;
-        }
+        if (!session.Begin(&course)) return 1;
         const hole_summary::HoleCriteria criteria{
             SelectionOf(session.options()),
             *by == "member" ? hole_summary::SummaryBy::kMember : hole_summary::SummaryBy::kClub};

@@ -41,6 +41,16 @@ struct ReportOptions {
   // True when |tee_area| ("1"-"3") / |round_type| is taken.
   bool TakesTee(char tee_area) const { return tees.find(tee_area) != std::string::npos; }
   bool TakesType(char round_type) const { return types.find(round_type) != std::string::npos; }
+
+  // Sets the four member range fields of a criteria screen's values (start_number,
+  // start_suffix, stop_number, stop_suffix) as the screen would hold them after --members.
+  template <typename Criteria>
+  void SetMemberRange(Criteria* criteria) const {
+    criteria->start_number = start_id.substr(0, 4);
+    criteria->start_suffix = start_id.substr(4, 1);
+    criteria->stop_number = stop_id.substr(0, 4);
+    criteria->stop_suffix = stop_id.substr(4, 1);
+  }
 };
 
 // Adds the options |which| to |command|, their values going to |*options|, which must

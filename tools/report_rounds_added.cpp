@@ -18,11 +18,7 @@ void RegisterRoundsAddedReport(ReportCommands& commands) {
       "added, menu option D)",
       kDirOption | kPeriodOption | kCsvOption, [to](ReportSession& session) {
         shared::CourseRecord course;
-        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                            shared::DataFile::kCourse},
-                           &course)) {
-          return 1;
-        }
+        if (!session.Begin(&course)) return 1;
         const ReportOptions& options = session.options();
         // As on the screen, a period given by its begin date alone is that one day.
         const rounds_added::Period period{options.from,

@@ -21,11 +21,7 @@ void RegisterRoundsSummaryReport(ReportCommands& commands) {
           kCsvOption,
       [](ReportSession& session) {
         shared::CourseRecord course;
-        if (!session.Begin({shared::DataFile::kRounds, shared::DataFile::kMembers,
-                            shared::DataFile::kCourse},
-                           &course)) {
-          return 1;
-        }
+        if (!session.Begin(&course)) return 1;
         const shared::RoundSelection selection = SelectionOf(session.options());
         const shared::StatsFiles files{session.rounds(), session.members(), session.course()};
         if (session.options().csv) {

@@ -42,6 +42,11 @@ class ReportSession {
   bool Begin(std::initializer_list<shared::DataFile> files, shared::CourseRecord* back_tee) {
     return OpenFiles(files) && CheckCourse(back_tee) && StartRun();
   }
+  // The same for the reports over rounds: GOLFSTAT.DAT, MEMBER.DAT and COURSE.DAT.
+  bool Begin(shared::CourseRecord* back_tee) {
+    return Begin({shared::DataFile::kRounds, shared::DataFile::kMembers, shared::DataFile::kCourse},
+                 back_tee);
+  }
 
   // Starts the run writing |output|: today's date heads the pages. False, with the reason
   // on stderr, when the report cannot be spooled.
