@@ -27,8 +27,7 @@ CriteriaScreen::CriteriaScreen(shared::Program& program) : program_(program) {}
 
 void CriteriaScreen::Paint(const shared::CourseRecord& course) {
   platform::Terminal& terminal = program_.terminal();
-  shared::PaintScreenFrame(terminal, program_.colours(), program_.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name, course.group_name);
+  shared::PaintScreenFrame(program_, shared::kBannerMembersAndReports, course);
   shared::DisplayTexts(terminal, kTexts);
   terminal.Display(kPeriod.line, kPeriod.begin_col, shared::EntryToDisplay(begin_date_), true);
   terminal.Display(kPeriod.line, kPeriod.end_col, shared::EntryToDisplay(end_date_), true);

@@ -50,8 +50,7 @@ shared::MemberRangeValues CriteriaScreen::Range() {
 }
 
 void CriteriaScreen::Paint(const shared::CourseRecord& course) {
-  shared::PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name, course.group_name);
+  shared::PaintScreenFrame(program_, shared::kBannerMembersAndReports, course);
   if (format_ == BillingFormat::kReport) {
     terminal_.Display(8, 30, "*** BILLING REPORT ***");
   } else {

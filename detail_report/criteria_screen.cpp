@@ -36,9 +36,7 @@ CriteriaScreen::CriteriaScreen(shared::Program& program, Criteria& criteria)
     : program_(program), terminal_(program.terminal()), criteria_(criteria) {}
 
 void CriteriaScreen::Paint(const shared::CourseRecord& course) {
-  shared::PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name,
-                           course.group_name);
+  shared::PaintScreenFrame(program_, shared::kBannerMembersAndReports, course);
   terminal_.Display(8, 25, "*** GOLF ROUND DETAIL REPORT ***");
   shared::DisplayTexts(terminal_, shared::kRoundCriteriaTexts);
   shared::DisplayTexts(terminal_, shared::kRoundTypeTexts);

@@ -17,8 +17,7 @@ CriteriaScreen::CriteriaScreen(shared::Program& program, ListOrder order)
     : program_(program), terminal_(program.terminal()), order_(order) {}
 
 void CriteriaScreen::Paint(const shared::CourseRecord& course) {
-  shared::PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name, course.group_name);
+  shared::PaintScreenFrame(program_, shared::kBannerMembersAndReports, course);
   terminal_.Display(
       8, kTextCol,
       order_ == ListOrder::kById ? " *** MEMBER LIST BY ID *** " : "*** MEMBER LIST BY NAME ***");

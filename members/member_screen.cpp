@@ -48,9 +48,7 @@ std::string_view TitleOf(Mode mode) { return TitleEntry(mode).text; }
 
 void ShowMemberScreen(Session& session, const shared::MemberRecord& member) {
   platform::Terminal& terminal = session.terminal();
-  shared::PaintScreenFrame(terminal, session.program.colours(), session.program.working_date(),
-                           shared::kBannerMembersAndReports, session.course.course_name,
-                           session.course.group_name);
+  shared::PaintScreenFrame(session.program, shared::kBannerMembersAndReports, session.course);
   const Title& title = TitleEntry(session.mode);
   terminal.Display(8, title.col, title.text, true);
   for (const Label& label : kLabels) terminal.Display(label.line, kLabelCol, label.text);

@@ -28,8 +28,7 @@ CriteriaScreen::CriteriaScreen(shared::Program& program) : program_(program) {}
 
 void CriteriaScreen::Paint(const shared::CourseRecord& course) {
   platform::Terminal& terminal = program_.terminal();
-  shared::PaintScreenFrame(terminal, program_.colours(), program_.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name, course.group_name);
+  shared::PaintScreenFrame(program_, shared::kBannerMembersAndReports, course);
   shared::DisplayTexts(terminal, kTexts);
   terminal.Display(kCutOffLine, kValueCol, shared::EntryToDisplay(cut_off_date_), true);
   terminal.Display(kInactiveLine, kValueCol, inactive_only_, true);

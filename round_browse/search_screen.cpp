@@ -26,9 +26,7 @@ constexpr int kBeginSearchAnswerCol = 24;
 void DrawSearchScreen(BrowseContext& context) {
   shared::Program& program = context.program;
   platform::Terminal& terminal = program.terminal();
-  shared::PaintScreenFrame(terminal, program.colours(), program.working_date(),
-                           shared::kBannerRounds, context.course.course_name,
-                           context.course.group_name);
+  shared::PaintScreenFrame(program, shared::kBannerRounds, context.course);
   context.grid.DrawFrame();
   ShowRoundHeader(context);
   shared::DrawPromptBox(terminal);

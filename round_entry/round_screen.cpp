@@ -21,9 +21,7 @@ void ShowMemberNumber(RoundContext& context) {
 void DrawRoundScreen(RoundContext& context) {
   shared::Program& program = context.program;
   platform::Terminal& terminal = program.terminal();
-  shared::PaintScreenFrame(terminal, program.colours(), program.working_date(),
-                           shared::kBannerRounds, context.course.course_name,
-                           context.course.group_name);
+  shared::PaintScreenFrame(program, shared::kBannerRounds, context.course);
   terminal.Display(4, 3, RoundTypeLabel(context.round_type));
   terminal.Display(7, 9, "MEMBER ID:");
   ShowMemberNumber(context);

@@ -30,8 +30,7 @@ CriteriaScreen::CriteriaScreen(shared::Program& program, Period& period)
 
 void CriteriaScreen::Paint(const shared::CourseRecord& course) {
   platform::Terminal& terminal = program_.terminal();
-  shared::PaintScreenFrame(terminal, program_.colours(), program_.working_date(),
-                           shared::kBannerMembersAndReports, course.course_name, course.group_name);
+  shared::PaintScreenFrame(program_, shared::kBannerMembersAndReports, course);
   shared::DisplayTexts(terminal, kTexts);
   terminal.Display(kPeriod.line, kPeriod.begin_col, shared::EntryToDisplay(period_.begin_date),
                    true);

@@ -2,7 +2,9 @@
 #include "shared/screen_frame.h"
 
 #include "platform/field_entry.h"
+#include "shared/course_file.h"
 #include "shared/date_check.h"
+#include "shared/program.h"
 #include "shared/record_text.h"
 
 namespace shared {
@@ -49,6 +51,11 @@ void PaintScreenFrame(platform::Terminal& terminal, const ColourSet& colours,
   terminal.Display(2, 34, "PARSCRIBE");
   terminal.Display(2, 68, "RELEASE 1.0");
   PaintCourseBanner(terminal, banner, course_name, group_name);
+}
+
+void PaintScreenFrame(Program& program, const BannerPosition& banner, const CourseRecord& course) {
+  PaintScreenFrame(program.terminal(), program.colours(), program.working_date(), banner,
+                   course.course_name, course.group_name);
 }
 
 std::string GridLineText(GridLine kind) {

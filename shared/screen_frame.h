@@ -11,6 +11,9 @@
 
 namespace shared {
 
+class Program;
+struct CourseRecord;
+
 // Where a program shows its course banner: "COURSE:" at (line, course_col) with the course
 // name 8 columns to its right, "GROUP:" at (line, group_col) with the group name 7 to its right.
 struct BannerPosition {
@@ -35,6 +38,9 @@ void ColourClear(platform::Terminal& terminal, const ColourSet& colours);
 void PaintScreenFrame(platform::Terminal& terminal, const ColourSet& colours,
                       std::string_view working_date, const BannerPosition& banner,
                       std::string_view course_name, std::string_view group_name);
+
+// The same in |program|'s colour set with its working date, |course|'s names in the banner.
+void PaintScreenFrame(Program& program, const BannerPosition& banner, const CourseRecord& course);
 
 // Just the course banner (a program that shows another tee area's names repaints it).
 void PaintCourseBanner(platform::Terminal& terminal, const BannerPosition& banner,

@@ -32,8 +32,7 @@ StatsCriteriaScreen::StatsCriteriaScreen(Program& program, const StatsScreenLayo
     : program_(program), terminal_(program.terminal()), layout_(layout), criteria_(criteria) {}
 
 void StatsCriteriaScreen::Paint(const CourseRecord& course) {
-  PaintScreenFrame(terminal_, program_.colours(), program_.working_date(),
-                   kBannerMembersAndReports, course.course_name, course.group_name);
+  PaintScreenFrame(program_, kBannerMembersAndReports, course);
   terminal_.Display(8, layout_.title_col, layout_.title);
   DisplayTexts(terminal_, kRoundCriteriaTexts);
   if (layout_.round_types) DisplayTexts(terminal_, kRoundTypeTexts);
