@@ -51,17 +51,6 @@ TEST_F(HoleSummaryE2eTest, SummaryByMemberToThePrinterFile) {
   EXPECT_EQ(pages.Line(3, 1), std::string(27, ' ') + " *** END OF REPORT ***");
 }
 
-// The lines of |pages| below each page's heading (which ends with the rule under the column
-// headings), in order.
-std::vector<std::string> BodyLines(const std::vector<std::vector<std::string>>& pages) {
-  std::vector<std::string> body;
-  for (const auto& page : pages) {
-    auto rule = std::find(page.begin(), page.end(), std::string(80, '-'));
-    body.insert(body.end(), rule == page.end() ? page.begin() : rule + 1, page.end());
-  }
-  return body;
-}
-
 // To a PDF: the lines of the text report, and under each block the chart of its holes'
 // average to par. A block and its chart take more of a page than the block alone, so each
 // block here starts a page of its own; the end line's page has no chart.
@@ -76,7 +65,7 @@ TEST_F(HoleSummaryE2eTest, AsAPdfTheSameLinesWithAChartUnderEachBlock) {
   }
   const std::string pdf = dir_.File("SUMMARY.PDF");
   const auto pdf_pages = platform::PdfPageLines(pdf);
-  EXPECT_EQ(BodyLines(pdf_pages), BodyLines(shared::PrintedPageLines(Printed())));
+  EXPECT_EQ(shared::BodyLines(pdf_pages), shared::BodyLines(shared::PrintedPageLines(Printed())));
   ASSERT_EQ(pdf_pages.size(), 4u);
   ASSERT_EQ(platform::PdfPageCount(pdf), 4);
   // Each block: its heading on line 13, its TOT line on line 34, the chart after an empty line.

@@ -1,6 +1,8 @@
 // A print file's pages as lines, as a PDF report is read back.
 #include "shared/test_pdf_pages.h"
 
+#include <algorithm>
+
 namespace shared {
 
 std::vector<std::vector<std::string>> PrintedPageLines(const PrintPages& pages) {
@@ -12,6 +14,15 @@ std::vector<std::vector<std::string>> PrintedPageLines(const PrintPages& pages) 
     }
   }
   return lines;
+}
+
+std::vector<std::string> BodyLines(const std::vector<std::vector<std::string>>& pages) {
+  std::vector<std::string> body;
+  for (const auto& page : pages) {
+    auto rule = std::find(page.begin(), page.end(), std::string(80, '-'));
+    body.insert(body.end(), rule == page.end() ? page.begin() : rule + 1, page.end());
+  }
+  return body;
 }
 
 }  // namespace shared

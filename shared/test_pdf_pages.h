@@ -14,4 +14,9 @@ namespace shared {
 // PDF's: each page's lines without trailing blanks, blank lines left out.
 std::vector<std::vector<std::string>> PrintedPageLines(const PrintPages& pages);
 
+// The lines of |pages| below each page's heading (which ends with the rule of 80 dashes under
+// the column headings), in order: a PDF with charts breaks its pages elsewhere than the text
+// report, yet holds the same lines.
+std::vector<std::string> BodyLines(const std::vector<std::vector<std::string>>& pages);
+
 }  // namespace shared

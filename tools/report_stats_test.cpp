@@ -111,17 +111,6 @@ TEST(StatsReportTest, AWrongCommandLineIsExitStatusTwoWithOneLineAndNoOutput) {
   }
 }
 
-// The lines of |pages| below each page's heading (the rule under the column headings), in
-// order: a PDF with charts breaks its pages elsewhere than the text report.
-std::vector<std::string> BodyLines(const std::vector<std::vector<std::string>>& pages) {
-  std::vector<std::string> body;
-  for (const auto& page : pages) {
-    auto rule = std::find(page.begin(), page.end(), std::string(80, '-'));
-    body.insert(body.end(), rule == page.end() ? page.begin() : rule + 1, page.end());
-  }
-  return body;
-}
-
 TEST(StatsReportTest, PdfHasThePagesLinesAndNothingOnStandardOutput) {
   std::string dir = std::filesystem::temp_directory_path().string() + "/report-pdf-XXXXXX";
   ASSERT_NE(mkdtemp(dir.data()), nullptr);
@@ -136,8 +125,8 @@ TEST(StatsReportTest, PdfHasThePagesLinesAndNothingOnStandardOutput) {
   const testing::ReportResult pdf = Report(pdf_bed, pdf_args);
   ASSERT_EQ(pdf.status, 0) << pdf.err;
   EXPECT_EQ(pdf.out, "");
-  EXPECT_EQ(BodyLines(platform::PdfPageLines(dir + "/summary.pdf")),
-            BodyLines(shared::PrintedPageLines(shared::PrintPages(text.out))));
+  EXPECT_EQ(shared::BodyLines(platform::PdfPageLines(dir + "/summary.pdf")),
+            shared::BodyLines(shared::PrintedPageLines(shared::PrintPages(text.out))));
   // A PDF that cannot be made, and CSV and PDF at once, are refused with nothing written.
   pdf_args.back() = dir + "/missing/summary.pdf";
   shared::StatsProgramBed refused_bed("VORNGS08", hole_summary::RunWithPrintDevice);
