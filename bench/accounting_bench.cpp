@@ -18,7 +18,6 @@
 #include "billing/billing.h"
 #include "billing/billing_run.h"
 #include "platform/indexed_file.h"
-#include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/text_file.h"
 #include "rounds_added/added_run.h"
@@ -111,32 +110,9 @@ void BM_BillingOneMonthRun(benchmark::State& state) {
 BENCHMARK(BM_BillingOneMonthRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole program in process: start-up, |keys| on the criteria screen, the printed report.
-void RunProgram(benchmark::State& state, const char* name, int (*run)(shared::Program&,
-                                                                       const shared::Switches&,
-                                                                       const shared::PrintDeviceOpener&),
+void RunProgram(benchmark::State& state, const char* name, bench::ReportProgram run,
                 const char* switches, const std::string& keys) {
-  const std::string dir = Dir();
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  const std::string print_path = dir + "/BENCH.PRN";
-  for (auto _ : state) {
-    std::filesystem::remove(print_path);
-    bench::NoHaltTerminal terminal;
-    terminal.Script(keys + "<Enter>");
-    auto store = platform::NewDiskIndexedFileStore();
-    auto text_files = platform::NewDiskTextFiles();
-    auto clock = platform::NewSystemClock();
-    shared::Program program(name, terminal, *store, *text_files, *clock);
-    auto open = [&](std::unique_ptr<platform::PrintDevice>* device) {
-      return platform::OpenPrinter(print_path, dir, device);
-    };
-    if (program.End(run(program, shared::Switches::Parse(switches), open)) != 0) {
-      state.SkipWithError("the program did not end with 0");
-    }
-    state.counters["selected"] = bench::ShownCount(terminal.TextAt(23, 25, 12));
-  }
-  std::filesystem::remove(print_path);
-  std::filesystem::current_path(previous);
+  bench::RunReportInProcess(state, Dir(), name, run, switches, keys + "<Enter>", 25);
 }
 
 void BM_RoundsAddedOneDayProgram(benchmark::State& state) {

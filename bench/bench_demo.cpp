@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/indexed_file.h"
+#include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/text_file.h"
 #include "shared/data_files.h"
@@ -66,6 +67,41 @@ double ShownCount(const std::string& text) {
     if (c >= '0' && c <= '9') digits += c;
   }
   return digits.empty() ? 0 : std::stod(digits);
+}
+
+void RunInProcess(benchmark::State& state, const std::string& dir, const char* name,
+                  const std::string& keys, int counter_col,
+                  const std::function<int(shared::Program&)>& run) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  for (auto _ : state) {
+    NoHaltTerminal terminal;
+    terminal.Script(keys);
+    auto store = platform::NewDiskIndexedFileStore();
+    auto text_files = platform::NewDiskTextFiles();
+    auto clock = platform::NewSystemClock();
+    shared::Program program(name, terminal, *store, *text_files, *clock);
+    if (program.End(run(program)) != 0) state.SkipWithError("the program did not end with 0");
+    state.counters["selected"] = ShownCount(terminal.TextAt(23, counter_col, 12));
+  }
+  std::filesystem::current_path(previous);
+}
+
+void RunReportInProcess(benchmark::State& state, const std::string& dir, const char* name,
+                        ReportProgram run, const char* switches, const std::string& keys,
+                        int counter_col) {
+  const std::string print_path = dir + "/BENCH.PRN";
+  RunInProcess(state, dir, name, keys, counter_col, [&](shared::Program& program) {
+    std::filesystem::remove(print_path);
+    auto open = [&](std::unique_ptr<platform::PrintDevice>* device) {
+      return platform::OpenPrinter(print_path, dir, device);
+    };
+    return run(program, shared::Switches::Parse(switches), open);
+  });
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(print_path, error);
+  state.counters["print_MB"] = error ? 0.0 : static_cast<double>(size) / 1e6;
+  std::filesystem::remove(print_path);
 }
 
 long PeakRssKb(int pid) {

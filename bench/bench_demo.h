@@ -1,14 +1,19 @@
 // What the program benchmarks share: the demo working directory of a club size, made once by
 // the data tool's demo builder and kept in a cache folder (PARSCRIBE_BENCH_CACHE, default
 // <temp>/parscribe-bench-cache), a memory terminal on which no key ever waits for the halt
-// check, the number a run display shows, and a report program timed in a pseudo-terminal.
+// check, the number a run display shows, a program run in process, and a report program
+// timed in a pseudo-terminal.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/memory_terminal.h"
+#include "shared/launch.h"
+#include "shared/program.h"
+#include "shared/report_printer.h"
 
 namespace bench {
 
@@ -25,6 +30,23 @@ class NoHaltTerminal : public platform::MemoryTerminal {
 
 // The number shown in |text| ("1,000,000"), blanks and commas left out; 0 when none.
 double ShownCount(const std::string& text);
+
+// Runs |run| (a program's Run) as program |name| in |dir| (the current directory meanwhile)
+// on a NoHaltTerminal with |keys| typed, at every iteration of |state|: start-up, criteria
+// and the run, each file opened by the program. Counter "selected": the count shown at
+// (23, |counter_col|). The benchmark stops with an error when the program ends otherwise
+// than with 0.
+void RunInProcess(benchmark::State& state, const std::string& dir, const char* name,
+                  const std::string& keys, int counter_col,
+                  const std::function<int(shared::Program&)>& run);
+
+// The same for a report program started with |switches| that prints to BENCH.PRN in |dir|
+// (removed before each run and after the last). Counter "print_MB": the last report's size.
+using ReportProgram = int (*)(shared::Program&, const shared::Switches&,
+                              const shared::PrintDeviceOpener&);
+void RunReportInProcess(benchmark::State& state, const std::string& dir, const char* name,
+                        ReportProgram run, const char* switches, const std::string& keys,
+                        int counter_col);
 
 // Peak resident memory of a running process in KB (VmHWM), 0 when unknown.
 long PeakRssKb(int pid);

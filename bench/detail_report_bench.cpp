@@ -20,9 +20,6 @@
 #include "bench/bench_demo.h"
 #include "detail_report/detail_report.h"
 #include "platform/indexed_file.h"
-#include "platform/memory_terminal.h"
-#include "platform/printer.h"
-#include "platform/text_file.h"
 #include "shared/data_files.h"
 #include "shared/program.h"
 
@@ -42,31 +39,11 @@ std::uintmax_t FileSize(const std::string& path) {
 }
 
 void BM_DetailReportInProcess(benchmark::State& state) {
-  const std::string dir = bench::DemoDir("detail-report", kMembers, kRounds);
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  const std::string print_path = dir + "/BENCH.PRN";
-  for (auto _ : state) {
-    std::filesystem::remove(print_path);
-    bench::NoHaltTerminal terminal;
-    terminal.Script(std::string(kCriteriaKeys) + "<Enter>");
-    auto store = platform::NewDiskIndexedFileStore();
-    auto text_files = platform::NewDiskTextFiles();
-    auto clock = platform::NewSystemClock();
-    shared::Program program("VORNGS07", terminal, *store, *text_files, *clock);
-    auto open = [&](std::unique_ptr<platform::PrintDevice>* device) {
-      return platform::OpenPrinter(print_path, dir, device);
-    };
-    const int code = program.End(
-        detail_report::RunWithPrintDevice(program, shared::Switches::Parse("(+5)"), open));
-    if (code != 0) state.SkipWithError("VORNGS07 did not end with 0");
-    state.counters["selected"] = bench::ShownCount(terminal.TextAt(23, 25, 12));
-  }
-  state.counters["print_MB"] = static_cast<double>(FileSize(print_path)) / 1e6;
+  bench::RunReportInProcess(state, bench::DemoDir("detail-report", kMembers, kRounds), "VORNGS07",
+                            detail_report::RunWithPrintDevice, "(+5)",
+                            std::string(kCriteriaKeys) + "<Enter>", 25);
   state.counters["rounds_per_s"] =
       benchmark::Counter(static_cast<double>(kRounds), benchmark::Counter::kIsRate);
-  std::filesystem::remove(print_path);
-  std::filesystem::current_path(previous);
 }
 BENCHMARK(BM_DetailReportInProcess)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

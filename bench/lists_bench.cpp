@@ -18,8 +18,6 @@
 #include "bench/bench_demo.h"
 #include "member_list/member_list.h"
 #include "platform/indexed_file.h"
-#include "platform/printer.h"
-#include "platform/text_file.h"
 #include "shared/data_files.h"
 #include "shared/member_file.h"
 #include "shared/program.h"
@@ -72,32 +70,12 @@ void BM_ReadRoundsByDate(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRoundsByDate)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// Runs |run| (a program's Run) in the working directory of |demo| on an in-memory screen
-// with |keys| typed; the selection counter is read at (23, |counter_col|).
-template <typename RunProgram>
-void RunInProcess(benchmark::State& state, const Demo& demo, const char* name, const char* keys,
-                  int counter_col, RunProgram run) {
-  const std::string dir = DemoDir(demo);
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  for (auto _ : state) {
-    bench::NoHaltTerminal terminal;
-    terminal.Script(keys);
-    auto store = platform::NewDiskIndexedFileStore();
-    auto text_files = platform::NewDiskTextFiles();
-    auto clock = platform::NewSystemClock();
-    shared::Program program(name, terminal, *store, *text_files, *clock);
-    if (program.End(run(program)) != 0) state.SkipWithError("the program did not end with 0");
-    state.counters["selected"] = bench::ShownCount(terminal.TextAt(23, counter_col, 12));
-  }
-  std::filesystem::current_path(previous);
-}
-
 void BM_AnalysisInProcess(benchmark::State& state) {
-  RunInProcess(state, kAnalysisDemo, "VORNGS13", "01011980<Enter>12312079<Enter>Y<Enter><Enter>",
-               25, [](shared::Program& program) {
-                 return analysis::Run(program, shared::Switches::Parse("(+5)"));
-               });
+  bench::RunInProcess(state, DemoDir(kAnalysisDemo), "VORNGS13",
+                      "01011980<Enter>12312079<Enter>Y<Enter><Enter>", 25,
+                      [](shared::Program& program) {
+                        return analysis::Run(program, shared::Switches::Parse("(+5)"));
+                      });
   state.counters["rounds_per_s"] =
       benchmark::Counter(static_cast<double>(kAnalysisDemo.rounds), benchmark::Counter::kIsRate);
 }
@@ -128,20 +106,10 @@ void BM_ReadMembersByName(benchmark::State& state) {
 BENCHMARK(BM_ReadMembersByName)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MemberListInProcess(benchmark::State& state) {
-  const std::string print_path = DemoDir(kMemberListDemo) + "/BENCH.PRN";
   // state.range(0): 0 standard, 1 expanded.
   const std::string keys = std::string(state.range(0) ? "E" : "S") + "<Enter>Y<Enter><Enter>";
-  RunInProcess(state, kMemberListDemo, "VORNGS10", keys.c_str(), 21, [&](shared::Program& program) {
-    std::filesystem::remove(print_path);
-    auto open = [&](std::unique_ptr<platform::PrintDevice>* device) {
-      return platform::OpenPrinter(print_path, ".", device);
-    };
-    return member_list::RunWithPrintDevice(program, shared::Switches::Parse("(+2+5)"), open);
-  });
-  std::error_code error;
-  state.counters["print_MB"] =
-      static_cast<double>(std::filesystem::file_size(print_path, error)) / 1e6;
-  std::filesystem::remove(print_path);
+  bench::RunReportInProcess(state, DemoDir(kMemberListDemo), "VORNGS10",
+                            member_list::RunWithPrintDevice, "(+2+5)", keys, 21);
 }
 BENCHMARK(BM_MemberListInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
