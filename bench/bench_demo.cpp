@@ -69,6 +69,15 @@ double ShownCount(const std::string& text) {
   return digits.empty() ? 0 : std::stod(digits);
 }
 
+int RunProgramOn(platform::Terminal& terminal, const char* name,
+                 const std::function<int(shared::Program&)>& run) {
+  auto store = platform::NewDiskIndexedFileStore();
+  auto text_files = platform::NewDiskTextFiles();
+  auto clock = platform::NewSystemClock();
+  shared::Program program(name, terminal, *store, *text_files, *clock);
+  return program.End(run(program));
+}
+
 void RunInProcess(benchmark::State& state, const std::string& dir, const char* name,
                   const std::string& keys, int counter_col,
                   const std::function<int(shared::Program&)>& run) {
@@ -77,11 +86,9 @@ void RunInProcess(benchmark::State& state, const std::string& dir, const char* n
   for (auto _ : state) {
     NoHaltTerminal terminal;
     terminal.Script(keys);
-    auto store = platform::NewDiskIndexedFileStore();
-    auto text_files = platform::NewDiskTextFiles();
-    auto clock = platform::NewSystemClock();
-    shared::Program program(name, terminal, *store, *text_files, *clock);
-    if (program.End(run(program)) != 0) state.SkipWithError("the program did not end with 0");
+    if (RunProgramOn(terminal, name, run) != 0) {
+      state.SkipWithError("the program did not end with 0");
+    }
     state.counters["selected"] = ShownCount(terminal.TextAt(23, counter_col, 12));
   }
   std::filesystem::current_path(previous);

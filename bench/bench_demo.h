@@ -31,6 +31,11 @@ class NoHaltTerminal : public platform::MemoryTerminal {
 // The number shown in |text| ("1,000,000"), blanks and commas left out; 0 when none.
 double ShownCount(const std::string& text);
 
+// Program |name| on |terminal|, with the files on disk and the system clock, run by |run| (a
+// program's Run) to its end; the program's end code.
+int RunProgramOn(platform::Terminal& terminal, const char* name,
+                 const std::function<int(shared::Program&)>& run);
+
 // Runs |run| (a program's Run) as program |name| in |dir| (the current directory meanwhile)
 // on a NoHaltTerminal with |keys| typed, at every iteration of |state|: start-up, criteria
 // and the run, each file opened by the program. Counter "selected": the count shown at

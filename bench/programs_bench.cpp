@@ -226,11 +226,9 @@ void PageInProcess(benchmark::State& state, const char* name, const std::string&
   for (auto _ : state) {
     TimedTerminal terminal;
     terminal.Script(keys);
-    auto store = platform::NewDiskIndexedFileStore();
-    auto text_files = platform::NewDiskTextFiles();
-    auto clock = platform::NewSystemClock();
-    shared::Program program(name, terminal, *store, *text_files, *clock);
-    if (program.End(run(program)) != 0) state.SkipWithError("the program did not end with 0");
+    if (bench::RunProgramOn(terminal, name, run) != 0) {
+      state.SkipWithError("the program did not end with 0");
+    }
     Report(state, "F2", terminal.work(), platform::KeyCode::kF2);
     Report(state, "F1", terminal.work(), platform::KeyCode::kF1);
     Report(state, "wait_commit", terminal.waits(), platform::KeyCode::kF2);
